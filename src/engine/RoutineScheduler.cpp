@@ -1,0 +1,65 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tycoon {
+
+RoutineHandle RoutineScheduler::Start(RoutineStep step) {
+  const std::uint64_t id = ++_lastId;
+  auto it = _routines.emplace(id, std::move(step)).first;
+  // Copy: the first step may start or stop routines and rehash the map.
+  RoutineStep first = it->second;
+  Schedule(id, first());
+  return RoutineHandle{id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) { _routines.erase(handle.id); }
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+  return _routines.count(handle.id) != 0;
+}
+
+void RoutineScheduler::AdvanceTo(double now) { _now = std::max(_now, now); }
+
+void RoutineScheduler::Schedule(std::uint64_t id, RoutineWait wait) {
+  if (!wait) {
+    _routines.erase(id);
+    return;
+  }
+  if (_routines.count(id) == 0) return;  // stopped itself during the step
+  _queue.push(Due{_now + std::max(0.0, *wait), id});
+}
+
+void RoutineScheduler::RunDue() {
+  // Take this frame's batch first: whatever a step schedules belongs to a later frame.
+  _batch.clear();
+  while (!_queue.empty() && _queue.top().at <= _now + TimeTolerance) {
+    _batch.push_back(_queue.top());
+    _queue.pop();
+  }
+  for (const Due& due : _batch) {
+    auto it = _routines.find(due.id);
+    if (it == _routines.end()) continue;  // stopped while waiting
+    RoutineStep step = it->second;
+    Schedule(due.id, step());
+  }
+}
+
+RoutineHandle RoutineOwner::Start(RoutineStep step) {
+  RoutineHandle handle = _scheduler->Start(std::move(step));
+  if (_scheduler->IsRunning(handle)) _handles.push_back(handle);
+  return handle;
+}
+
+void RoutineOwner::Stop(RoutineHandle handle) {
+  _scheduler->Stop(handle);
+  std::erase(_handles, handle);
+}
+
+void RoutineOwner::StopAll() {
+  for (RoutineHandle handle : _handles) _scheduler->Stop(handle);
+  _handles.clear();
+}
+
+}  // namespace tycoon

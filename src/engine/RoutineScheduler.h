@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+namespace tycoon {
+
+// What a routine's step asks for: wait this many game seconds before the next step, or stop.
+using RoutineWait = std::optional<double>;
+using RoutineStep = std::function<RoutineWait()>;
+
+struct RoutineHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  friend bool operator==(RoutineHandle, RoutineHandle) = default;
+};
+
+// Runs timed routines against game time. A routine runs its first step when started; each wait
+// ends at the first frame whose game time reaches its end, and the next wait counts from that
+// frame. A routine steps at most once per frame, so a wait of 0 means "next frame".
+class RoutineScheduler {
+ public:
+  // Game time may drift by float rounding (three frames of 1/3 s); a wait this close to its end
+  // counts as over.
+  static constexpr double TimeTolerance = 1e-9;
+
+  double Now() const { return _now; }
+
+  RoutineHandle Start(RoutineStep step);
+  void Stop(RoutineHandle handle);
+  bool IsRunning(RoutineHandle handle) const;
+  std::size_t RunningCount() const { return _routines.size(); }
+
+  // Called by the frame loop once per frame, after game time has advanced.
+  void AdvanceTo(double now);
+  void RunDue();
+
+ private:
+  struct Due {
+    double at;
+    std::uint64_t id;
+    bool operator>(const Due& other) const {
+      return at != other.at ? at > other.at : id > other.id;
+    }
+  };
+
+  void Schedule(std::uint64_t id, RoutineWait wait);
+
+  double _now = 0.0;
+  std::uint64_t _lastId = 0;
+  std::unordered_map<std::uint64_t, RoutineStep> _routines;
+  std::priority_queue<Due, std::vector<Due>, std::greater<Due>> _queue;
+  std::vector<Due> _batch;
+};
+
+// The routines one object started; they stop when it goes away or when it stops them (a view
+// that is hidden).
+class RoutineOwner {
+ public:
+  explicit RoutineOwner(RoutineScheduler& scheduler) : _scheduler(&scheduler) {}
+  RoutineOwner(const RoutineOwner&) = delete;
+  RoutineOwner& operator=(const RoutineOwner&) = delete;
+  ~RoutineOwner() { StopAll(); }
+
+  RoutineHandle Start(RoutineStep step);
+  void Stop(RoutineHandle handle);
+  void StopAll();
+  RoutineScheduler& Scheduler() const { return *_scheduler; }
+
+ private:
+  RoutineScheduler* _scheduler;
+  std::vector<RoutineHandle> _handles;
+};
+
+}  // namespace tycoon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tycoon {
+
+// The persistent store of the saved game: 32-bit integers and texts under case-sensitive keys.
+// A value read back is the value last written, within a run and across runs. Integers and texts
+// live side by side: a key holds whichever was written to it last.
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+
+  // Makes every change so far durable; called at the end of each frame and at shutdown. A store
+  // that writes through at once does nothing.
+  virtual void Commit() {}
+};
+
+}  // namespace tycoon

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/UtcClock.h"
+
+namespace tycoon {
+
+class SystemClock final : public UtcClock {
+ public:
+  UtcTime UtcNow() const override;
+};
+
+}  // namespace tycoon

@@ -1,0 +1,30 @@
+#include "platform/testing/MemoryKeyValueStore.h"
+
+namespace tycoon {
+
+std::int32_t MemoryKeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  auto it = _values.find(key);
+  if (it == _values.end()) return defaultValue;
+  const auto* value = std::get_if<std::int32_t>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+void MemoryKeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+  _values.insert_or_assign(std::string(key), Value(value));
+}
+
+std::string MemoryKeyValueStore::GetString(std::string_view key,
+                                           std::string_view defaultValue) const {
+  auto it = _values.find(key);
+  if (it == _values.end()) return std::string(defaultValue);
+  const auto* value = std::get_if<std::string>(&it->second);
+  return value ? *value : std::string(defaultValue);
+}
+
+void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
+  _values.insert_or_assign(std::string(key), Value(std::string(value)));
+}
+
+bool MemoryKeyValueStore::HasKey(std::string_view key) const { return _values.count(key) != 0; }
+
+}  // namespace tycoon
