@@ -2,9 +2,8 @@
 TYCOON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TYCOON_BUILD="${TYCOON_BUILD:-$TYCOON_ROOT/build}"
 TYCOON_JOBS="${TYCOON_JOBS:-$(nproc)}"
-# Debian's emscripten needs node-acorn on node's path, and a cache it may write to.
+# Debian's emscripten needs node-acorn on node's path.
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE="${EM_CACHE:-$TYCOON_BUILD/emscripten-cache}"
 
 # configure DIR [cmake options...]; build DIR [targets...]
 tycoon_configure() {
