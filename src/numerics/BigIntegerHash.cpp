@@ -1,0 +1,18 @@
+#include "numerics/BigIntegerHash.h"
+
+namespace tycoon {
+
+int32_t BigIntegerHash::Of(const BigInteger& value) {
+  static const BigInteger wordMask(0xFFFFFFFFu);
+  BigInteger rest = abs(value);
+  uint32_t hash = 0;
+  while (!rest.is_zero()) {
+    const BigInteger word = rest & wordMask;
+    hash = hash * 31u + word.convert_to<uint32_t>();
+    rest >>= 32;
+  }
+  if (value.sign() < 0) hash = ~hash;
+  return static_cast<int32_t>(hash);
+}
+
+}  // namespace tycoon

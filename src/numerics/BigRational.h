@@ -1,0 +1,186 @@
+#pragma once
+
+#include <any>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "numerics/BigInteger.h"
+#include "numerics/FormatProvider.h"
+#include "numerics/Fraction.h"
+#include "numerics/IntegerArgument.h"
+
+namespace tycoon {
+
+// The exact amount: a signed whole part plus a fraction whose magnitude extends the whole part
+// away from zero, so (-5, 1/2) is -5 1/2. Every constructor normalises the sign; arithmetic
+// results are canonical: WholePart is the value truncated toward zero and the fraction is proper,
+// in lowest terms, with the sign carried by the whole part (or by the numerator below 1).
+class BigRational {
+ public:
+  // (0, 0/1).
+  BigRational();
+  // (value, 0/1).
+  template <MachineInteger T>
+  BigRational(T value) : BigRational(BigInteger(value)) {}  // NOLINT: implicit on purpose
+  BigRational(const BigInteger& value);                    // NOLINT: implicit on purpose
+  // (0, fraction), not reduced.
+  BigRational(const Fraction& fraction);  // NOLINT: implicit on purpose
+  // (whole, fraction). Only an actual Fraction selects this form, so that two integers always mean
+  // numerator and denominator.
+  template <class F>
+    requires std::same_as<F, Fraction>
+  BigRational(BigInteger whole, const F& fraction) : BigRational(std::move(whole), fraction, 0) {}
+  // (0, numerator/denominator), neither reduced nor made proper: 1500 over 1000 has WholePart 0.
+  BigRational(BigInteger numerator, BigInteger denominator);
+  // (whole, numerator/denominator).
+  BigRational(BigInteger whole, BigInteger numerator, BigInteger denominator);
+
+  static const BigRational& Zero();      // (0, 0/1)
+  static const BigRational& One();       // (1, 0/1)
+  static const BigRational& MinusOne();  // (-1, 0/1)
+
+  const BigInteger& WholePart() const { return _wholePart; }
+  const Fraction& FractionalPart() const { return _fractionalPart; }
+  // The sign of WholePart, or of the fraction when WholePart is 0.
+  int Sign() const;
+  // Any denominator: 0/4 and 0/0 are zero too.
+  bool IsZero() const { return _wholePart.is_zero() && _fractionalPart.IsZero(); }
+
+  // Canonical results.
+  static BigRational Add(const BigRational& augend, const BigRational& addend);
+  static BigRational Subtract(const BigRational& minuend, const BigRational& subtrahend);
+  static BigRational Multiply(const BigRational& multiplicand, const BigRational& multiplier);
+  // Fails with std::overflow_error "Division by zero." for a non-zero dividend; 0 by 0 is a zero.
+  static BigRational Divide(const BigRational& dividend, const BigRational& divisor);
+  // number - t*mod, t the quotient truncated toward zero: (0, unreduced fraction).
+  static BigRational Mod(const BigRational& number, const BigRational& mod);
+  static BigRational Negate(const BigRational& rational);
+  static BigRational Abs(const BigRational& rational);
+
+  // Two integers: the exact quotient, whole part truncated, fraction not reduced (6/4 is (1, 2/4)).
+  template <IntegerArgument X, IntegerArgument Y>
+  static BigRational Divide(const X& dividend, const Y& divisor) {
+    return DivideIntegers(BigInteger(dividend), BigInteger(divisor));
+  }
+  // Two integers: (0, (x rem y)/y).
+  template <IntegerArgument X, IntegerArgument Y>
+  static BigRational Remainder(const X& dividend, const Y& divisor) {
+    return RemainderOfIntegers(BigInteger(dividend), BigInteger(divisor));
+  }
+  // Two fractions: (0, the Fraction operation's result), not reduced.
+  template <class F>
+    requires std::same_as<F, Fraction>
+  static BigRational Add(const F& augend, const F& addend) {
+    return BigRational(Fraction::Add(augend, addend));
+  }
+  template <class F>
+    requires std::same_as<F, Fraction>
+  static BigRational Subtract(const F& minuend, const F& subtrahend) {
+    return BigRational(Fraction::Subtract(minuend, subtrahend));
+  }
+  template <class F>
+    requires std::same_as<F, Fraction>
+  static BigRational Multiply(const F& multiplicand, const F& multiplier) {
+    return BigRational(Fraction::Multiply(multiplicand, multiplier));
+  }
+  template <class F>
+    requires std::same_as<F, Fraction>
+  static BigRational Divide(const F& dividend, const F& divisor) {
+    return BigRational(Fraction::Divide(dividend, divisor));
+  }
+
+  // The least common multiple of the two improper fractions' denominators.
+  static BigRational LeastCommonDenominator(const BigRational& left, const BigRational& right);
+  // The Fraction greatest common divisor of the two improper fractions.
+  static BigRational GreatestCommonDivisor(const BigRational& left, const BigRational& right);
+
+  // Values are normalised when built, so this returns its argument.
+  static BigRational NormalizeSign(const BigRational& value);
+  // The value as one fraction: (w*d + n)/d, or (w*d - n)/d for a negative whole part.
+  Fraction GetImproperFraction() const;
+  // The canonical form of the same value.
+  static BigRational Reduce(const BigRational& value);
+
+  // Negative, zero or positive, by value.
+  static int Compare(const BigRational& left, const BigRational& right);
+  int CompareTo(const BigRational& other) const { return Compare(*this, other); }
+  // 1 for an empty any; fails with InvalidArgumentError for anything but a BigRational.
+  template <class T>
+    requires std::same_as<T, std::any>
+  int CompareTo(const T& obj) const {
+    return CompareToObject(obj);
+  }
+
+  // Both reduced, then whole part, numerator and denominator each equal: (0, 0/4) is == to Zero
+  // but not Equals to it.
+  bool Equals(const BigRational& other) const;
+  // False for an empty any or another type.
+  template <class T>
+    requires std::same_as<T, std::any>
+  bool Equals(const T& obj) const {
+    return EqualsObject(obj);
+  }
+
+  // (hash of WholePart) * 33 ^ (the fraction's hash), wrapping, over the stored parts.
+  int32_t GetHashCode() const;
+  static int32_t CombineHashCodes(int32_t h1, int32_t h2);
+
+  // "5 + 1/2", "-5 - 1/2", "-3/4", "12", "0": the reduced value in "R" under the current culture
+  // or the given provider.
+  std::string ToString() const;
+  std::string ToString(const FormatProvider& provider) const;
+  // The format is accepted but not applied: the same text as ToString().
+  std::string ToString(std::string_view format) const;
+  std::string ToString(std::string_view format, const FormatProvider& provider) const;
+
+  friend BigRational operator+(const BigRational& a, const BigRational& b) { return Add(a, b); }
+  friend BigRational operator-(const BigRational& a, const BigRational& b) {
+    return Subtract(a, b);
+  }
+  friend BigRational operator*(const BigRational& a, const BigRational& b) {
+    return Multiply(a, b);
+  }
+  friend BigRational operator/(const BigRational& a, const BigRational& b) { return Divide(a, b); }
+  friend BigRational operator%(const BigRational& a, const BigRational& b) { return Mod(a, b); }
+  friend BigRational operator-(const BigRational& r) { return Negate(r); }
+  friend BigRational operator+(const BigRational& r) { return r; }
+  BigRational& operator++() { return *this = Add(*this, One()); }
+  BigRational& operator--() { return *this = Subtract(*this, One()); }
+  BigRational operator++(int) {
+    BigRational before = *this;
+    ++*this;
+    return before;
+  }
+  BigRational operator--(int) {
+    BigRational before = *this;
+    --*this;
+    return before;
+  }
+  friend bool operator==(const BigRational& a, const BigRational& b) { return Compare(a, b) == 0; }
+  friend std::weak_ordering operator<=>(const BigRational& a, const BigRational& b) {
+    return Compare(a, b) <=> 0;
+  }
+
+ private:
+  BigRational(BigInteger whole, const Fraction& fraction, int);
+  static BigRational DivideIntegers(const BigInteger& dividend, const BigInteger& divisor);
+  static BigRational RemainderOfIntegers(const BigInteger& dividend, const BigInteger& divisor);
+  void NormalizeSignInPlace();
+  int CompareToObject(const std::any& obj) const;
+  bool EqualsObject(const std::any& obj) const;
+
+  BigInteger _wholePart;
+  Fraction _fractionalPart;
+};
+
+}  // namespace tycoon
+
+// Consistent with ==: equal values hash alike whatever their stored form.
+template <>
+struct std::hash<tycoon::BigRational> {
+  size_t operator()(const tycoon::BigRational& value) const;
+};
