@@ -1,0 +1,290 @@
+#include "economy/Deposit.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include "economy/DateUtils.h"
+#include "economy/Lock.h"
+#include "economy/Mine.h"
+#include "economy/SavedAmount.h"
+#include "numerics/WholeNumberText.h"
+
+namespace tycoon {
+namespace {
+
+// Releases the permit however the guarded change ends: a subscriber that throws must not leave
+// every later purchase refused.
+class PermitRelease {
+ public:
+  explicit PermitRelease(std::function<void()> release) : _release(std::move(release)) {}
+  PermitRelease(const PermitRelease&) = delete;
+  PermitRelease& operator=(const PermitRelease&) = delete;
+  ~PermitRelease() { _release(); }
+
+ private:
+  std::function<void()> _release;
+};
+
+BigRational ParseSaved(const std::string& text) {
+  // ReadText only hands back texts that parse.
+  return BigRational(*WholeNumberText::Parse(text));
+}
+
+}  // namespace
+
+Deposit::Deposit(KeyValueStore& store, const UtcClock& clock, RoutineScheduler& routines)
+    : _store(store),
+      _clock(clock),
+      _routines(routines),
+      _money(ParseSaved("10")),
+      _gold(ParseSaved("0")),
+      _investors(ParseSaved("0")),
+      _investorsCoefficient(10) {}
+
+void Deposit::Start() {
+  _investorsIncomeCoefficient = FromFloat(_investorsIncomeFloat);
+
+  const std::string moneyText = SavedAmount::ReadText(_store, MoneyKey, "");
+  const std::string goldText = SavedAmount::ReadText(_store, GoldKey, "");
+  const std::string investorsText = SavedAmount::ReadText(_store, InvestorsKey, "");
+  if (!moneyText.empty()) _money = ParseSaved(moneyText);
+  if (!goldText.empty()) _gold = ParseSaved(goldText);
+  if (!investorsText.empty()) _investors = ParseSaved(investorsText);
+  _isStarted = true;
+
+  MoneyEvent.Raise(_money);
+  GoldEvent.Raise(_gold);
+  InvestorsEvent.Raise(_investors);
+
+  // CountOfflineMoney: the offline time is fixed now, the mines are asked 1.5 s later, when every
+  // mine has loaded its saved state.
+  auto passed = std::make_shared<std::optional<std::int32_t>>();
+  _routines.Start([this, passed]() -> RoutineWait {
+    if (!*passed) {
+      *passed = CountPassedSeconds();
+      return OfflineCountDelay;
+    }
+    _offlineIncome = SumIncomePerSecond(true) * BigRational(**passed) * GetInvestorsMultiplier();
+    if (*_offlineIncome != BigRational::Zero()) OfflineIncomeEvent.Raise(*_offlineIncome);
+    return std::nullopt;
+  });
+
+  // CheckIncomePerSecond
+  _routines.Start([this]() -> RoutineWait {
+    IncomePerSecond.Raise(SumIncomePerSecond(false) * GetInvestorsMultiplier());
+    return PublishPeriod;
+  });
+
+  // CheckInvestorsPossiblePurchase
+  _routines.Start([this]() -> RoutineWait {
+    MoneyInvestorsPurchase.Raise(_money, GetInvestorsPurchase());
+    return PublishPeriod;
+  });
+
+  // CheckIncomeAfterInvestorsPerSecond: no lower bound of 1 here, unlike the multiplier.
+  _routines.Start([this]() -> RoutineWait {
+    const BigRational after = SumIncomePerSecond(false) *
+                              ((_investors + GetInvestorsPurchase()) * *_investorsIncomeCoefficient);
+    IncomeAfterInvestorsPerSecond.Raise(after);
+    return PublishPeriod;
+  });
+}
+
+BigRational Deposit::FromFloat(float f) {
+  const float product = f * 1000.0f;
+  std::int32_t n = 0;
+  if (product >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
+    n = std::numeric_limits<std::int32_t>::max();
+  } else if (product <= static_cast<float>(std::numeric_limits<std::int32_t>::min())) {
+    n = std::numeric_limits<std::int32_t>::min();
+  } else if (product == product) {  // NaN stays 0
+    n = static_cast<std::int32_t>(product);
+  }
+  return BigRational(n) / BigRational(1000);
+}
+
+BigRational Deposit::GetInvestorsMultiplier() const {
+  BigRational m;
+  if (_investorsIncomeCoefficient) {
+    m = _investors * *_investorsIncomeCoefficient;
+  } else {
+    // Asked before the wallet has started: answer from the saved investors.
+    const std::string text = SavedAmount::ReadText(_store, InvestorsKey, "");
+    const BigRational base = text.empty() ? BigRational(1) : ParseSaved(text);
+    m = base * FromFloat(_investorsIncomeFloat);
+  }
+  return m > BigRational::One() ? m : BigRational::One();
+}
+
+void Deposit::GetIncomeMoney(const BigRational& amount) {
+  if (!_semaphore.TryAcquire()) {
+    // Only a money-event subscriber can get here, inside the change that holds the permit;
+    // waiting would never end on the one thread. Pay it as soon as that change is over.
+    _deferredIncome.push_back(amount);
+    return;
+  }
+  {
+    PermitRelease release([this] { _semaphore.Release(); });
+    _money = _money + amount;
+    SaveMoneyChangeAndNotify();
+  }
+  PayDeferredIncome();
+}
+
+void Deposit::PayDeferredIncome() {
+  if (_payingDeferred) return;
+  _payingDeferred = true;
+  PermitRelease done([this] { _payingDeferred = false; });
+  while (!_deferredIncome.empty()) {
+    BigRational amount = std::move(_deferredIncome.front());
+    _deferredIncome.pop_front();
+    GetIncomeMoney(amount);
+  }
+}
+
+void Deposit::GetIncomeFromMine(const BigRational& income) {
+  GetIncomeMoney(income * GetInvestorsMultiplier());
+}
+
+void Deposit::GetIncomeGold(const BigRational& amount) {
+  _gold = _gold + amount;
+  SaveGoldChangeAndNotify();
+}
+
+bool Deposit::TryBuyMoney(const BigRational& cost) {
+  if (!_semaphore.TryAcquire()) {
+    NotEnoughResourcesEvent.Raise(cost, Currency::Money);
+    return false;
+  }
+  bool result = false;
+  {
+    PermitRelease release([this] { _semaphore.Release(); });
+    if (_money >= cost) {
+      _money = _money - cost;
+      SaveMoneyChangeAndNotify();
+      result = true;
+    } else {
+      NotEnoughResourcesEvent.Raise(cost, Currency::Money);
+    }
+  }
+  PayDeferredIncome();
+  return result;
+}
+
+bool Deposit::TryBuyGold(const BigRational& cost) {
+  if (_gold >= cost) {
+    _gold = _gold - cost;
+    SaveGoldChangeAndNotify();
+    return true;
+  }
+  NotEnoughResourcesEvent.Raise(cost, Currency::Gold);
+  return false;
+}
+
+void Deposit::SaveMoneyChangeAndNotify() {
+  SavedAmount::Write(_store, MoneyKey, _money);
+  MoneyEvent.Raise(_money);
+  // The offline time counts from the last change of money.
+  DateUtils::SetDateTime(_store, TimeKey, _clock.UtcNow());
+}
+
+void Deposit::SaveGoldChangeAndNotify() {
+  SavedAmount::Write(_store, GoldKey, _gold);
+  GoldEvent.Raise(_gold);
+}
+
+void Deposit::SaveInvestorsChangeAndNotify() {
+  SavedAmount::Write(_store, InvestorsKey, _investors);
+  InvestorsEvent.Raise(_investors);
+}
+
+std::int32_t Deposit::CountPassedSeconds() {
+  const UtcTime now = _clock.UtcNow();
+  const UtcTime saved = DateUtils::GetDateTime(_store, TimeKey, now);
+  // Clamped in 64 bits: a save from decades ago must not wrap around to a negative count.
+  const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now - saved).count();
+  DateUtils::SetDateTime(_store, TimeKey, now);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, MaxOfflineSeconds));
+}
+
+BigRational Deposit::SumIncomePerSecond(bool automatedOnly) const {
+  // Every mine of the list counts, the last one included.
+  BigRational sum = BigRational::Zero();
+  for (const Mine* mine : _mineArray) {
+    if (!mine->IsOpened()) continue;
+    if (automatedOnly && !mine->IsAutomated()) continue;
+    sum = sum + mine->GetIncomePerSecond();
+  }
+  return sum;
+}
+
+void Deposit::GetOfflineIncome() {
+  if (_offlineIncome) GetIncomeMoney(*_offlineIncome);
+}
+
+void Deposit::GetDoubleOfflineIncome() {
+  if (_offlineIncome) GetIncomeMoney(*_offlineIncome * BigRational(2));
+}
+
+void Deposit::GetTripleOfflineIncome() {
+  if (_offlineIncome) GetIncomeMoney(*_offlineIncome * BigRational(3));
+}
+
+void Deposit::CountFutureIncome(std::int32_t seconds) {
+  _futureIncome = SumIncomePerSecond(true) * BigRational(seconds) * GetInvestorsMultiplier();
+  FutureIncomeEvent.Raise(*_futureIncome);
+}
+
+void Deposit::GetFutureIncome() {
+  if (_futureIncome) GetIncomeMoney(*_futureIncome);
+}
+
+BigRational Deposit::GetInvestorsPurchase() const {
+  if (_money > _investorsCoefficient) {
+    const BigInteger& whole = _money.WholePart();
+    if (!_lastRoot || _lastRoot->first != whole) _lastRoot.emplace(whole, CalculateNthRoot(whole, 4));
+    return BigRational(_lastRoot->second);
+  }
+  if (_money == _investorsCoefficient) return BigRational(1);
+  return BigRational(0);
+}
+
+BigInteger Deposit::CalculateNthRoot(const BigInteger& number, std::int32_t n) {
+  if (n <= 0) throw std::invalid_argument("Степень должна быть положительным числом");
+  if (number <= 0) return BigInteger(0);
+  if (n == 1) return number;
+  // Start at a power of two at or above the root (number < 2^bits, so the root is below
+  // 2^ceil(bits/n)); the descent then needs a handful of steps even for huge money.
+  const unsigned bits = boost::multiprecision::msb(number) + 1;
+  const unsigned un = static_cast<unsigned>(n);
+  BigInteger x = BigInteger(1) << ((bits + un - 1) / un);
+  const BigInteger nMinusOne = n - 1;
+  while (true) {
+    const BigInteger y = (nMinusOne * x + number / boost::multiprecision::pow(x, un - 1)) / n;
+    if (y >= x) return x;
+    x = y;
+  }
+}
+
+void Deposit::AddInvestors(const BigRational& n) {
+  _investors = _investors + n;
+  SaveInvestorsChangeAndNotify();
+}
+
+void Deposit::AddInvestorsByGold(const BigRational& n) { AddInvestors(n); }
+
+void Deposit::AddInvestorsByMoney(const BigRational& n) {
+  // Copies: the caller's values may be the very ones this purchase changes.
+  const BigRational count = n;
+  const BigRational all = _money;
+  TryBuyMoney(all);
+  AddInvestors(count);
+  for (Mine* mine : _mineArray) mine->ResetProgress();
+  for (Lock* lock : _lockArray) lock->LockScreen();
+}
+
+}  // namespace tycoon

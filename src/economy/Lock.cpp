@@ -1,0 +1,66 @@
+#include "economy/Lock.h"
+
+#include <utility>
+
+#include "economy/Deposit.h"
+#include "economy/SavedAmount.h"
+
+namespace tycoon {
+
+Lock::Lock(LockData data, KeyValueStore& store, Deposit& deposit, EconomyPartners partners)
+    : _store(store),
+      _deposit(deposit),
+      _unlockCostString(std::move(data._unlockCostString)),
+      _saveId(data._saveId),
+      _covers(std::move(data._covers)),
+      _partners(partners) {}
+
+void Lock::Awake() { LockLevelStatusKey = SaveKeys::ForObject(LockLevelStatusKey, _saveId); }
+
+void Lock::Start() {
+  _unlockCost = SavedAmount::ParseAuthored(_unlockCostString, LockLevelStatusKey);
+  _isUnlocked = _store.GetInt(LockLevelStatusKey, 0) == 1;
+  GetIsButtonAvailable();
+  _isStarted = true;
+  RefreshEvents();
+  _deposit.MoneyEvent.Subscribe([this](const BigRational& money) { OnMoneyEvent(money); });
+}
+
+void Lock::RefreshEvents() {
+  if (!_isStarted) return;
+  UnlockCostEvent.Raise(_unlockCost);
+  IsUnlockedEvent.Raise(_isUnlocked);
+  IsButtonAvailable.Raise(_isButtonAvailable);
+}
+
+void Lock::Unlock() {
+  // No check for an unlocked lock: every paid call charges again.
+  if (_deposit.TryBuyMoney(_unlockCost)) {
+    if (_partners.analytics) _partners.analytics->LogOpenLock(_saveId);
+    _isUnlocked = true;
+    if (_partners.audioPlayer) _partners.audioPlayer->PlayOpenSound();
+    IsUnlockedEvent.Raise(true);
+  } else {
+    _isUnlocked = false;
+    IsUnlockedEvent.Raise(false);
+  }
+  _store.SetInt(LockLevelStatusKey, _isUnlocked ? 1 : 0);
+}
+
+void Lock::LockScreen() {
+  _isUnlocked = false;
+  IsUnlockedEvent.Raise(false);
+  _store.SetInt(LockLevelStatusKey, 0);
+}
+
+void Lock::GetIsButtonAvailable() {
+  _isButtonAvailable = _unlockCost <= _deposit.Money();
+  IsButtonAvailable.Raise(_isButtonAvailable);
+}
+
+void Lock::OnMoneyEvent(const BigRational& money) {
+  _isButtonAvailable = _unlockCost <= money;
+  IsButtonAvailable.Raise(_isButtonAvailable);
+}
+
+}  // namespace tycoon

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "economy/EconomyPartners.h"
+#include "economy/LockData.h"
+#include "economy/SaveKeys.h"
+#include "engine/Event.h"
+#include "engine/SceneObject.h"
+#include "numerics/BigRational.h"
+#include "platform/KeyValueStore.h"
+
+namespace tycoon {
+
+class Deposit;
+
+// Keeps a part of the game closed until its price is paid once; an investor purchase locks it
+// again. Only the unlocked flag is saved; the price is authored and never changes.
+class Lock : public SceneObject {
+ public:
+  Lock(LockData data, KeyValueStore& store, Deposit& deposit, EconomyPartners partners = {});
+
+  void SetPartners(const EconomyPartners& partners) { _partners = partners; }
+
+  void Awake() override;
+  void Start() override;
+
+  void Unlock();
+  void LockScreen();
+  void RefreshEvents();
+
+  std::int32_t SaveId() const { return _saveId; }
+  const std::string& Covers() const { return _covers; }
+  const std::string& StatusKey() const { return LockLevelStatusKey; }
+  bool IsUnlocked() const { return _isUnlocked; }
+  bool IsStarted() const { return _isStarted; }
+
+  Event<bool> IsUnlockedEvent;
+  Event<const BigRational&> UnlockCostEvent;
+  Event<bool> IsButtonAvailable;
+
+ private:
+  void GetIsButtonAvailable();
+  void OnMoneyEvent(const BigRational& money);
+
+  KeyValueStore& _store;
+  std::string LockLevelStatusKey{SaveKeys::LockLevelStatusKey};
+  Deposit& _deposit;
+  std::string _unlockCostString;
+  std::int32_t _saveId;
+  std::string _covers;
+  EconomyPartners _partners;
+  BigRational _unlockCost;
+  bool _isStarted = false;
+  bool _isUnlocked = false;
+  bool _isButtonAvailable = false;
+};
+
+}  // namespace tycoon

@@ -1,0 +1,436 @@
+#include "economy/Mine.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+#include "economy/Deposit.h"
+#include "economy/SavedAmount.h"
+#include "engine/Log.h"
+#include "numerics/WholeNumberText.h"
+
+namespace tycoon {
+namespace {
+
+// New price of the next level after a purchase at level L (0 to 16) of a first mine.
+constexpr std::array<std::int32_t, 17> FirstMinePrices = {5,  5,  6,  6,  7,  7,  8,  8, 9,
+                                                          9, 10, 11, 12, 12, 13, 14, 15};
+
+std::string WithSaveId(const std::string& key, std::int32_t saveId) {
+  return SaveKeys::ForObject(key, saveId);
+}
+
+}  // namespace
+
+Mine::Mine(MineData data, KeyValueStore& store, RoutineScheduler& routines, Deposit& deposit,
+           EconomyPartners partners)
+    : _store(store),
+      _routines(routines),
+      _deposit(deposit),
+      _incomeString(std::move(data._incomeString)),
+      _upgradeCostString(std::move(data._upgradeCostString)),
+      _duration(data._duration),
+      _upgradeCoefficientFloat(data._upgradeCoefficientFloat),
+      _isFirstMine(data._isFirstMine),
+      _upgrade2MultiplierInt(data._upgrade2MultiplierInt),
+      _saveId(data._saveId),
+      _mineAsset(std::move(data._mineAsset)),
+      _managerAsset(std::move(data._managerAsset)),
+      _optimizerAsset(std::move(data._optimizerAsset)),
+      _insiderAsset(std::move(data._insiderAsset)),
+      _partners(partners),
+      _multipliedCoefficient(3) {}
+
+void Mine::Awake() {
+  _defaultDuration = _duration;
+  _defaultIncomeString = _incomeString;
+  _defaultUpgradeCostString = _upgradeCostString;
+  for (std::string* key : {&IsOpenedKey, &LevelKey, &IncomeKey, &UpgradeCostKey,
+                           &IncomeUpgradeStepKey, &IsAutomatedKey, &IsUpgraded1Key,
+                           &IsUpgraded2Key, &DurationKey}) {
+    *key = WithSaveId(*key, _saveId);
+  }
+}
+
+void Mine::Start() {
+  _isOpened = _store.GetInt(IsOpenedKey, 0) == 1;
+  _level = _store.GetInt(LevelKey, _level);
+  _incomeString = SavedAmount::ReadText(_store, IncomeKey, _incomeString);
+  _upgradeCostString = SavedAmount::ReadText(_store, UpgradeCostKey, _upgradeCostString);
+  _incomeUpgradeStepString = SavedAmount::ReadText(_store, IncomeUpgradeStepKey, _incomeString);
+  _isAutomated = _store.GetInt(IsAutomatedKey, 0) == 1;
+  _isUpgraded1 = _store.GetInt(IsUpgraded1Key, 0) == 1;
+  _isUpgraded2 = _store.GetInt(IsUpgraded2Key, 0) == 1;
+  const std::int32_t savedDuration = _store.GetInt(DurationKey, _duration);
+  if (savedDuration < 0) {
+    // The game never saves a negative cycle time; one would make an automated mine pay without
+    // end inside one frame.
+    Log::Warning("Saved value under " + DurationKey + " is negative; using the default");
+  } else {
+    _duration = savedDuration;
+  }
+  _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
+  _upgradeCost = SavedAmount::ParseAuthored(_upgradeCostString, UpgradeCostKey);
+  _upgradeCoefficient = FromFloat(_upgradeCoefficientFloat);
+  _incomeUpgradeStep = SavedAmount::ParseAuthored(_incomeUpgradeStepString, IncomeUpgradeStepKey);
+  _upgrade1Multiplier = BigRational(_insiderAsset._multiplier);
+  _upgrade2Multiplier = BigRational(_upgrade2MultiplierInt);
+
+  if (_isAutomated) {
+    _isClickButtonEnabled = false;
+    ClickButtonEnableEvent.Raise(false);
+    if (!_isMining) StartDelayedIncome();
+  }
+  GetIsButtonAvailable();
+  _isStarted = true;
+  RefreshEvents();
+  _deposit.MoneyEvent.Subscribe([this](const BigRational& money) { OnMoneyEvent(money); });
+  SubscribeTutorial();
+  _routines.Start([this]() -> RoutineWait {
+    NotifyMineIncome();
+    return 1.0;
+  });
+}
+
+BigRational Mine::FromFloat(float f) {
+  const float product = f * 100.0f;
+  std::int32_t n = 0;
+  if (product >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
+    n = std::numeric_limits<std::int32_t>::max();
+  } else if (product <= static_cast<float>(std::numeric_limits<std::int32_t>::min())) {
+    n = std::numeric_limits<std::int32_t>::min();
+  } else if (product == product) {  // NaN stays 0
+    n = static_cast<std::int32_t>(product);
+  }
+  return BigRational(n) / BigRational(100);
+}
+
+bool Mine::IsTutorialMine() const { return _saveId == 1 && _partners.tutorialStateMachine; }
+
+TutorialTriggers* Mine::Tutorial() const {
+  return IsTutorialMine() ? _partners.tutorialStateMachine : nullptr;
+}
+
+bool Mine::IsAcceleratorRunning() const {
+  return _partners.incomeMultiplier && _partners.incomeMultiplier->IsMultiplied();
+}
+
+bool Mine::IsAutomated() const { return _store.GetInt(IsAutomatedKey, 0) == 1; }
+
+bool Mine::IsOpened() const { return _store.GetInt(IsOpenedKey, 0) == 1; }
+
+BigRational Mine::GetInvestorsMultiplier() const { return _deposit.GetInvestorsMultiplier(); }
+
+BigRational Mine::GetIncomePerSecond() const {
+  if (!_isOpened) return BigRational::Zero();
+  if (_duration == 0 || _duration == 1) return _income;
+  return _income / BigRational(_duration);
+}
+
+void Mine::Open() {
+  if (!_deposit.TryBuyMoney(_upgradeCost)) return;
+  if (_partners.analytics) _partners.analytics->LogOpenMine(_saveId);
+  _isOpened = true;
+  if (_partners.audioPlayer) _partners.audioPlayer->PlayOpenSound();
+  _store.SetInt(IsOpenedKey, 1);
+  OpenStatusEvent.Raise(true);
+  if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnOpenFirstMine();
+}
+
+void Mine::OnMiningClick() {
+  if (_partners.audioPlayer) _partners.audioPlayer->PlayCoinDropSound();
+  StartDelayedIncome();
+  if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnClickFirstMine();
+}
+
+void Mine::StartDelayedIncome() {
+  // One routine runs the cycle and, while the mine is automated, every cycle after it: a next
+  // cycle starts within the step that paid the last one.
+  auto begun = std::make_shared<bool>(false);
+  const RoutineHandle handle = _routines.Start([this, begun]() -> RoutineWait {
+    if (!*begun) {
+      *begun = true;
+      BeginCycle();
+    } else {
+      --_currentSeconds;
+      SecondWaitEvent.Raise(_currentSeconds);
+    }
+    return DelayedIncomeCheck();
+  });
+  if (_routines.Scheduler().IsRunning(handle)) _cycle = handle;
+}
+
+void Mine::BeginCycle() {
+  _isMining = true;
+  if (!_isAutomated) {
+    _isClickButtonEnabled = false;
+    ClickButtonEnableEvent.Raise(false);
+  }
+  _currentSeconds = _duration;
+  ClickProgressEvent.Raise(static_cast<float>(_duration));
+  if (_currentSeconds <= 0 && _isAutomated) _currentSeconds = 1;
+  SecondWaitEvent.Raise(_duration);
+}
+
+RoutineWait Mine::DelayedIncomeCheck() {
+  while (true) {
+    if (_currentSeconds >= 1) {
+      if (_isReset) return std::nullopt;
+      return 1.0;
+    }
+    // A reset arrived while this cycle ran: it ends without paying.
+    if (_isReset) return std::nullopt;
+    PayCycle();
+    if (!_isAutomated) break;
+    BeginCycle();
+  }
+  _isMining = false;
+  _isClickButtonEnabled = true;
+  ClickButtonEnableEvent.Raise(true);
+  return std::nullopt;
+}
+
+void Mine::PayCycle() {
+  // The accelerator counts at the moment of payment, not at the start of the cycle.
+  if (IsAcceleratorRunning()) {
+    _deposit.GetIncomeFromMine(_income * _multipliedCoefficient);
+  } else {
+    _deposit.GetIncomeFromMine(_income);
+  }
+}
+
+void Mine::NotifyMineIncome() { IncomeEvent.Raise(_income, IsAcceleratorRunning()); }
+
+void Mine::RefreshEvents() {
+  if (!_isStarted) return;
+  LevelEvent.Raise(_level);
+  OpenStatusEvent.Raise(_isOpened);
+  IncomeEvent.Raise(_income, IsAcceleratorRunning());
+  UpgradeCostEvent.Raise(_upgradeCost);
+  IsAutomatedEvent.Raise(_isAutomated);
+  IsUpgraded1Event.Raise(_isUpgraded1);
+  IsUpgraded2Event.Raise(_isUpgraded2);
+  MineNameEvent.Raise(_mineAsset._mineNameKey);
+  IsButtonAvailable.Raise(_isButtonAvailable);
+  ClickButtonEnableEvent.Raise(_isClickButtonEnabled);
+  if (IsTutorialMine()) TutorialLevelChanged.Raise(_tutorialLevel);
+  if (_isReset) {
+    // The cycle cut by the reset must not come back to life: it would run beside the next one.
+    _routines.Stop(_cycle);
+    _isReset = false;
+    _isMining = false;
+    _currentSeconds = 0;
+    SecondWaitEvent.Raise(0);
+    _isClickButtonEnabled = true;
+    ClickButtonEnableEvent.Raise(true);
+  }
+}
+
+void Mine::OnMoneyEvent(const BigRational& money) {
+  _isButtonAvailable = _upgradeCost <= money;
+  IsButtonAvailable.Raise(_isButtonAvailable);
+}
+
+void Mine::GetIsButtonAvailable() {
+  _isButtonAvailable = _upgradeCost <= _deposit.Money();
+  IsButtonAvailable.Raise(_isButtonAvailable);
+}
+
+void Mine::SubscribeTutorial() {
+  TutorialTriggers* tutorial = Tutorial();
+  if (!tutorial) return;
+  tutorial->TutorialLevelEvent().Subscribe(
+      [this](std::int32_t level) { OnTutorialLevelChanged(level); });
+  tutorial->RefreshEvents();
+}
+
+void Mine::OnTutorialLevelChanged(std::int32_t level) {
+  _tutorialLevel = level;
+  TutorialLevelChanged.Raise(level);
+}
+
+void Mine::StoreIncome() { SavedAmount::Write(_store, IncomeKey, _income); }
+
+void Mine::StoreUpgradeCost() { SavedAmount::Write(_store, UpgradeCostKey, _upgradeCost); }
+
+void Mine::UpgradeLevel() {
+  if (!_deposit.TryBuyMoney(_upgradeCost)) return;
+  if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnUpgradeFirstMine();
+  if (_partners.audioPlayer) _partners.audioPlayer->PlayUpgradeSound();
+  if (_isFirstMine && _level <= 16) {
+    UpgradeLevelHelp();
+  } else {
+    UpgradeLevelStandart();
+  }
+  _level = _level + 1;
+  _store.SetInt(LevelKey, _level);
+  LevelEvent.Raise(_level);
+  IncomeEvent.Raise(_income, IsAcceleratorRunning());
+  UpgradeCostEvent.Raise(_upgradeCost);
+}
+
+void Mine::UpgradeLevelHelp() {
+  _income = _income + _incomeUpgradeStep;
+  StoreIncome();
+  // Levels below 0 only come from a damaged save; they take the first row.
+  const std::size_t row = static_cast<std::size_t>(std::max(_level, 0));
+  _upgradeCost = BigRational(FirstMinePrices[row]);
+  StoreUpgradeCost();
+}
+
+void Mine::UpgradeLevelStandart() {
+  bool addStep = true;
+  if ((static_cast<std::int64_t>(_level) + 1) % 25 == 0) {
+    if (_duration > 0) {
+      _duration = _duration / 2;
+      _store.SetInt(DurationKey, _duration);
+    } else {
+      _income = (_income + _incomeUpgradeStep) * BigRational(2);
+      StoreIncome();
+      _incomeUpgradeStep = _incomeUpgradeStep * BigRational(2);
+      _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStep.ToString());
+      addStep = false;
+    }
+  }
+  if (addStep) {
+    _income = _income + _incomeUpgradeStep;
+    StoreIncome();
+  }
+  _upgradeCost = _upgradeCost * _upgradeCoefficient;
+  StoreUpgradeCost();
+}
+
+void Mine::Automate() {
+  if (_partners.audioPlayer) _partners.audioPlayer->PlayClickSound();
+  if (_partners.dialogController) {
+    _partners.dialogController->OpenManagerDialog(_managerAsset, _isAutomated, *this);
+  }
+}
+
+void Mine::Upgrade1() {
+  if (_partners.audioPlayer) _partners.audioPlayer->PlayClickSound();
+  if (_partners.dialogController) {
+    _partners.dialogController->OpenInsiderDialog(_insiderAsset, _isUpgraded1, *this);
+  }
+}
+
+void Mine::Upgrade2() {
+  if (_partners.audioPlayer) _partners.audioPlayer->PlayClickSound();
+  if (_partners.dialogController) {
+    _partners.dialogController->OpenOptimizerDialog(_optimizerAsset, _isUpgraded2, *this);
+  }
+}
+
+bool Mine::PayForStaff(BoostCurrency currency, const std::string& amount, const char* what) {
+  switch (currency) {
+    case BoostCurrency::Gold:
+      return _deposit.TryBuyGold(SavedAmount::ParseAuthored(amount, what));
+    case BoostCurrency::Dollars:
+      return _deposit.TryBuyMoney(SavedAmount::ParseAuthored(amount, what));
+    default:
+      return false;
+  }
+}
+
+void Mine::HireManager() {
+  if (_managerAsset._currency == BoostCurrency::Advertising) {
+    if (_partners.appoint) _partners.appoint->HireManager(*this);
+    return;
+  }
+  if (PayForStaff(_managerAsset._currency, _managerAsset._amount, "a manager offer")) {
+    ManagerHired();
+  }
+}
+
+void Mine::HireOptimizer() {
+  if (_optimizerAsset._currency == BoostCurrency::Advertising) {
+    if (_partners.appoint) _partners.appoint->HireOptimizer(*this);
+    return;
+  }
+  if (PayForStaff(_optimizerAsset._currency, _optimizerAsset._amount, "an optimizer offer")) {
+    OptimizerHired();
+  }
+}
+
+void Mine::HireInsider() {
+  if (_insiderAsset._currency == BoostCurrency::Advertising) {
+    if (_partners.appoint) _partners.appoint->HireInsider(*this);
+    return;
+  }
+  if (PayForStaff(_insiderAsset._currency, _insiderAsset._amount, "an insider offer")) {
+    InsiderHired();
+  }
+}
+
+void Mine::ManagerHired() {
+  if (_partners.analytics) _partners.analytics->LogManagerHired(_saveId);
+  if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnFirstManagerHired();
+  if (_partners.dialogController) _partners.dialogController->CloseManagerDialog();
+  _isAutomated = true;
+  _store.SetInt(IsAutomatedKey, 1);
+  IsAutomatedEvent.Raise(true);
+  _isClickButtonEnabled = false;
+  ClickButtonEnableEvent.Raise(false);
+  // A hand cycle already running goes on and starts the next one itself.
+  if (!_isMining) StartDelayedIncome();
+}
+
+void Mine::MultiplyIncome(const BigRational& factor) {
+  _income = _income * factor;
+  StoreIncome();
+  // The step carries the factor too, so every later level keeps it.
+  _incomeUpgradeStep = _incomeUpgradeStep * factor;
+  _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStep.ToString());
+  IncomeEvent.Raise(_income, IsAcceleratorRunning());
+}
+
+void Mine::OptimizerHired() {
+  if (_partners.analytics) _partners.analytics->LogOptimizerHired(_saveId);
+  if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnFirstOprimizerHired();
+  if (_partners.dialogController) _partners.dialogController->CloseOptimizerDialog();
+  _isUpgraded2 = true;
+  _store.SetInt(IsUpgraded2Key, 1);
+  IsUpgraded2Event.Raise(true);
+  MultiplyIncome(_upgrade2Multiplier);
+}
+
+void Mine::InsiderHired() {
+  if (_partners.analytics) _partners.analytics->LogInsiderHired(_saveId);
+  if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnFirstInsiderHired();
+  if (_partners.dialogController) _partners.dialogController->CloseInsiderDialog();
+  _isUpgraded1 = true;
+  _store.SetInt(IsUpgraded1Key, 1);
+  IsUpgraded1Event.Raise(true);
+  MultiplyIncome(_upgrade1Multiplier);
+}
+
+void Mine::ResetProgress() {
+  // A running cycle ends at its next check without paying.
+  if (_isMining) _isReset = true;
+  if (!_isFirstMine) {
+    _isOpened = false;
+    _store.SetInt(IsOpenedKey, 0);
+  }
+  _level = 1;
+  _store.SetInt(LevelKey, 1);
+  _incomeString = _defaultIncomeString;
+  _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
+  _store.SetString(IncomeKey, _incomeString);
+  _upgradeCostString = _defaultUpgradeCostString;
+  _upgradeCost = SavedAmount::ParseAuthored(_upgradeCostString, UpgradeCostKey);
+  _store.SetString(UpgradeCostKey, _upgradeCostString);
+  _incomeUpgradeStepString = _incomeString;
+  _incomeUpgradeStep = SavedAmount::ParseAuthored(_incomeUpgradeStepString, IncomeUpgradeStepKey);
+  _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStepString);
+  _duration = _defaultDuration;
+  _store.SetInt(DurationKey, _duration);
+  _isAutomated = false;
+  _isUpgraded1 = false;
+  _isUpgraded2 = false;
+  _store.SetInt(IsAutomatedKey, 0);
+  _store.SetInt(IsUpgraded1Key, 0);
+  _store.SetInt(IsUpgraded2Key, 0);
+}
+
+}  // namespace tycoon

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "economy/EconomyPartners.h"
+#include "economy/MineData.h"
+#include "economy/SaveKeys.h"
+#include "engine/Event.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneObject.h"
+#include "numerics/BigRational.h"
+#include "platform/KeyValueStore.h"
+
+namespace tycoon {
+
+class Deposit;
+
+// One production unit: bought once, then every production cycle pays its income into the wallet.
+// Levels raise the income and the price; staff automate it or multiply its income; an investor
+// purchase resets it to its authored state.
+class Mine : public SceneObject {
+ public:
+  Mine(MineData data, KeyValueStore& store, RoutineScheduler& routines, Deposit& deposit,
+       EconomyPartners partners = {});
+
+  // Scene wiring, before the start phase.
+  void SetPartners(const EconomyPartners& partners) { _partners = partners; }
+
+  void Awake() override;
+  void Start() override;
+
+  // Production.
+  void Open();
+  void OnMiningClick();
+  void RefreshEvents();
+  BigRational GetIncomePerSecond() const;
+  BigRational GetInvestorsMultiplier() const;
+
+  // Levels.
+  void UpgradeLevel();
+
+  // Staff: the buttons open the dialogs; the dialogs' buy buttons come back to Hire*; the
+  // *Hired operations apply a hire however it was paid.
+  void Automate();
+  void Upgrade1();
+  void Upgrade2();
+  void HireManager();
+  void HireOptimizer();
+  void HireInsider();
+  void ManagerHired();
+  void OptimizerHired();
+  void InsiderHired();
+
+  // Investor purchase.
+  void ResetProgress();
+
+  // The saved flags, not the fields.
+  bool IsAutomated() const;
+  bool IsOpened() const;
+  std::int32_t CurrentSeconds() const { return _currentSeconds; }
+  const std::string& ManagerSprite() const { return _managerAsset._sprite; }
+  const std::string& OptimizerSprite() const { return _optimizerAsset._sprite; }
+  const std::string& InsiderSprite() const { return _insiderAsset._sprite; }
+
+  // Read-only views of the state, for the simulator and tests.
+  std::int32_t SaveId() const { return _saveId; }
+  bool IsFirstMine() const { return _isFirstMine; }
+  std::int32_t Level() const { return _level; }
+  std::int32_t Duration() const { return _duration; }
+  const BigRational& Income() const { return _income; }
+  const BigRational& UpgradeCost() const { return _upgradeCost; }
+  const BigRational& IncomeUpgradeStep() const { return _incomeUpgradeStep; }
+  bool IsMining() const { return _isMining; }
+  bool IsStarted() const { return _isStarted; }
+  bool IsTutorialMine() const;
+
+  // The store keys, each followed by the save id once created.
+  const std::string& OpenedKey() const { return IsOpenedKey; }
+  const std::string& AutomatedKey() const { return IsAutomatedKey; }
+
+  // f x 100 in single precision, truncated, over 100.
+  static BigRational FromFloat(float f);
+
+  Event<std::int32_t> LevelEvent;
+  Event<bool> OpenStatusEvent;
+  Event<const BigRational&, bool> IncomeEvent;
+  Event<const BigRational&> UpgradeCostEvent;
+  Event<bool> ClickButtonEnableEvent;
+  Event<std::int32_t> SecondWaitEvent;
+  Event<float> ClickProgressEvent;
+  Event<bool> IsAutomatedEvent;
+  Event<bool> IsUpgraded1Event;
+  Event<bool> IsUpgraded2Event;
+  Event<const std::string&> MineNameEvent;
+  Event<bool> IsButtonAvailable;
+  Event<std::int32_t> TutorialLevelChanged;
+
+ private:
+  void StartDelayedIncome();
+  void BeginCycle();
+  RoutineWait DelayedIncomeCheck();
+  void PayCycle();
+  bool PayForStaff(BoostCurrency currency, const std::string& amount, const char* what);
+  void MultiplyIncome(const BigRational& factor);
+  void NotifyMineIncome();
+  void OnMoneyEvent(const BigRational& money);
+  void GetIsButtonAvailable();
+  void SubscribeTutorial();
+  void OnTutorialLevelChanged(std::int32_t level);
+  void UpgradeLevelHelp();
+  void UpgradeLevelStandart();
+  bool IsAcceleratorRunning() const;
+  TutorialTriggers* Tutorial() const;
+  void StoreIncome();
+  void StoreUpgradeCost();
+
+  KeyValueStore& _store;
+  RoutineOwner _routines;
+
+  std::string IsOpenedKey{SaveKeys::IsOpenedKey};
+  std::string LevelKey{SaveKeys::LevelKey};
+  std::string IncomeKey{SaveKeys::IncomeKey};
+  std::string UpgradeCostKey{SaveKeys::UpgradeCostKey};
+  std::string IncomeUpgradeStepKey{SaveKeys::IncomeUpgradeStepKey};
+  std::string IsAutomatedKey{SaveKeys::IsAutomatedKey};
+  std::string IsUpgraded1Key{SaveKeys::IsUpgraded1Key};
+  std::string IsUpgraded2Key{SaveKeys::IsUpgraded2Key};
+  std::string DurationKey{SaveKeys::DurationKey};
+
+  Deposit& _deposit;
+  std::string _incomeString;
+  std::string _upgradeCostString;
+  std::int32_t _duration;
+  float _upgradeCoefficientFloat;
+  bool _isFirstMine;
+  std::int32_t _upgrade2MultiplierInt;
+  std::int32_t _saveId;
+  MineAsset _mineAsset;
+  ManagerAsset _managerAsset;
+  OptimizerAsset _optimizerAsset;
+  InsiderAsset _insiderAsset;
+  EconomyPartners _partners;
+
+  std::int32_t _defaultDuration = 0;
+  std::string _defaultIncomeString;
+  std::string _defaultUpgradeCostString;
+  BigRational _income;
+  BigRational _upgradeCost;
+  BigRational _upgradeCoefficient;
+  BigRational _incomeUpgradeStep;
+  BigRational _upgrade1Multiplier;
+  BigRational _upgrade2Multiplier;
+  BigRational _multipliedCoefficient;
+  std::int32_t _level = 1;
+  bool _isOpened = false;
+  bool _isAutomated = false;
+  bool _isUpgraded1 = false;
+  bool _isUpgraded2 = false;
+  bool _isMining = false;
+  bool _isStarted = false;
+  std::string _incomeUpgradeStepString;
+  bool _isReset = false;
+  bool _isButtonAvailable = false;
+  bool _isClickButtonEnabled = true;
+  std::int32_t _currentSeconds = 0;
+  std::int32_t _tutorialLevel = -1;
+
+  // The running production cycle, if any; the cycle's first step runs inside Start.
+  RoutineHandle _cycle;
+};
+
+}  // namespace tycoon

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "economy/BoostCurrency.h"
+
+namespace tycoon {
+
+// Authored offer of a mine's optimizer; only read by the game.
+struct OptimizerAsset {
+  std::int32_t _id = 0;   // not read by the game
+  std::string _name;      // shown by the hire dialog
+  std::string _sprite;    // portrait picture name
+  BoostCurrency _currency = BoostCurrency::Dollars;
+  std::string _amount;    // price, a decimal whole number; ignored for Advertising
+};
+
+}  // namespace tycoon
