@@ -1,0 +1,90 @@
+#include "platform/CachedKeyValueStore.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace tycoon {
+
+CachedKeyValueStore::CachedKeyValueStore(std::unique_ptr<StorageBackend> backend)
+    : _backend(std::move(backend)) {
+  for (auto& entry : _backend->Open()) {
+    _values.insert_or_assign(std::move(entry.key), Slot{std::move(entry.value), false});
+  }
+}
+
+CachedKeyValueStore::~CachedKeyValueStore() {
+  Commit();
+  if (!_dirtyKeys.empty()) {
+    Log::Error("[KeyValueStore] closing with " + std::to_string(_dirtyKeys.size()) +
+               " unsaved changes");
+  }
+}
+
+std::int32_t CachedKeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  const auto it = _values.find(key);
+  if (it == _values.end()) return defaultValue;
+  const auto* value = std::get_if<std::int32_t>(&it->second.value);
+  return value ? *value : defaultValue;
+}
+
+std::string CachedKeyValueStore::GetString(std::string_view key,
+                                           std::string_view defaultValue) const {
+  const auto it = _values.find(key);
+  if (it == _values.end()) return std::string(defaultValue);
+  const auto* value = std::get_if<std::string>(&it->second.value);
+  return value ? *value : std::string(defaultValue);
+}
+
+bool CachedKeyValueStore::HasKey(std::string_view key) const {
+  return _values.find(key) != _values.end();
+}
+
+void CachedKeyValueStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+
+void CachedKeyValueStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+void CachedKeyValueStore::Set(std::string_view key, Value value) {
+  auto it = _values.find(key);
+  if (it == _values.end()) {
+    _values.emplace(std::string(key), Slot{std::move(value), true});
+    _dirtyKeys.emplace_back(key);
+    return;
+  }
+  Slot& slot = it->second;
+  // The same value again (the time text within one second, an unchanged flag) costs no write.
+  if (slot.value == value) return;
+  slot.value = std::move(value);
+  if (!slot.dirty) {
+    slot.dirty = true;
+    _dirtyKeys.emplace_back(key);
+  }
+}
+
+void CachedKeyValueStore::Commit() {
+  if (_dirtyKeys.empty()) return;
+  std::vector<StorageBackend::Entry> batch;
+  batch.reserve(_dirtyKeys.size());
+  for (const auto& key : _dirtyKeys) batch.push_back({key, _values.find(key)->second.value});
+
+  std::string error;
+  if (!_backend->WriteBatch(batch, error)) {
+    // Once per streak: a full disk fails every frame until it is mended.
+    if (_failedCommits++ == 0) {
+      Log::Error("[KeyValueStore] could not save " + std::to_string(batch.size()) +
+                 " changes (" + error + "); keeping them and retrying");
+    }
+    return;
+  }
+  for (const auto& key : _dirtyKeys) _values.find(key)->second.dirty = false;
+  _dirtyKeys.clear();
+  if (_failedCommits > 0) {
+    Log::Info("[KeyValueStore] saving again after " + std::to_string(_failedCommits) +
+              " failed attempts");
+    _failedCommits = 0;
+  }
+}
+
+}  // namespace tycoon

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tycoon {
+
+// Where a cached store keeps its values durably: a file natively, localStorage in the browser.
+// The cache reads everything once at open and then only writes batches of changed entries.
+class StorageBackend {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+  struct Entry {
+    std::string key;
+    Value value;
+  };
+
+  virtual ~StorageBackend() = default;
+
+  // Opens the storage and returns every entry in it. Called once, before any write. Damaged
+  // storage is the backend's to deal with (keep it aside, report it); this never fails.
+  virtual std::vector<Entry> Open() = 0;
+
+  // Writes every entry or none of them. On failure returns false with the reason in `error`;
+  // the caller keeps the entries and offers them again later.
+  virtual bool WriteBatch(const std::vector<Entry>& entries, std::string& error) = 0;
+};
+
+}  // namespace tycoon
