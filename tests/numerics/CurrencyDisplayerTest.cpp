@@ -1,0 +1,89 @@
+#include "numerics/CurrencyDisplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tycoon {
+namespace {
+
+BigInteger PowerOfTen(int exponent) {
+  BigInteger value = 1;
+  for (int i = 0; i < exponent; ++i) value *= 10;
+  return value;
+}
+
+TEST(CurrencyDisplayer, ShowsFiveSignificantCharactersAndASuffix) {
+  struct Case {
+    BigRational amount;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1.00 K"},
+      {1999, "1.99 K"},  // truncated, never rounded
+      {12345, "12.34 K"},
+      {123456, "123.45 K"},
+      {999999, "999.99 K"},
+      {1234567, "1.23 M"},
+      {PowerOfTen(9), "1.00 B"},
+      {PowerOfTen(12) + 5 * PowerOfTen(11), "1.50 T"},
+      {PowerOfTen(15), "1.00 AA"},
+      {PowerOfTen(90), "1.00 AZ"},
+      {PowerOfTen(93), "1.00 BA"},
+      {PowerOfTen(168), "1.00 BZ"},
+      {PowerOfTen(170), "100.00 BZ"},
+      {PowerOfTen(171) - 1, "999.99 BZ"},
+      {PowerOfTen(171), "1 CA"},
+      {PowerOfTen(172) + 999, "10 CA"},
+      {PowerOfTen(180), "1000000000 CA"},
+      {BigRational(BigInteger(1234), BigInteger(99), BigInteger(100)), "1.23 K"},
+      {BigRational(BigInteger(1), BigInteger(2)), "0"},
+      // The stored whole part is shown: 1500/1000 built as a pair has whole part 0.
+      {BigRational(BigInteger(1500000), BigInteger(1000)), "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(c.amount), c.text) << c.amount.ToString();
+  }
+}
+
+TEST(CurrencyDisplayer, EveryPowerOfAThousandHasItsSuffix) {
+  std::vector<std::string> suffixes = {"K", "M", "B", "T"};
+  for (char first : {'A', 'B'}) {
+    for (char second = 'A'; second <= 'Z'; ++second) suffixes.push_back({first, second});
+  }
+  ASSERT_EQ(suffixes.size(), 56u);
+  for (size_t g = 1; g <= suffixes.size(); ++g) {
+    const BigInteger power = PowerOfTen(static_cast<int>(3 * g));
+    const std::string& suffix = suffixes[g - 1];
+    EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(power), "1.00 " + suffix);
+    EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(power * 47), "47.00 " + suffix);
+    EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(power * 1000 - 1), "999.99 " + suffix);
+  }
+}
+
+TEST(CurrencyDisplayer, ShowsANegativeAmountAsMinusItsMagnitude) {
+  struct Case {
+    BigRational amount;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {-1, "-1"},
+      {-123, "-123"},
+      {-1234, "-1.23 K"},
+      {-999999, "-999.99 K"},
+      {BigRational(-PowerOfTen(15)), "-1.00 AA"},
+      {BigRational(-PowerOfTen(171)), "-1 CA"},
+      {BigRational(BigInteger(-1), BigInteger(1), BigInteger(2)), "-1"},
+      {BigRational(BigInteger(-1), BigInteger(2)), "0"},  // whole part 0
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(c.amount), c.text) << c.amount.ToString();
+  }
+}
+
+}  // namespace
+}  // namespace tycoon
