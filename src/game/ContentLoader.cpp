@@ -1,0 +1,305 @@
+#include "game/ContentLoader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/ContentError.h"
+#include "numerics/WholeNumberText.h"
+
+namespace tycoon {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Reads the fields of one JSON object, remembering which were read so that unknown ones can be
+// refused: a misspelt field must not silently fall back to a default.
+class ObjectReader {
+ public:
+  ObjectReader(const std::string& file, std::string item, std::string prefix, const Json& object)
+      : _file(file), _item(std::move(item)), _prefix(std::move(prefix)), _object(object) {}
+
+  void SetItem(std::string item) { _item = std::move(item); }
+
+  [[noreturn]] void Fail(std::string_view field, std::string problem) const {
+    throw ContentError(_file, _item, field.empty() ? std::string() : _prefix + std::string(field),
+                       std::move(problem));
+  }
+
+  bool Has(std::string_view key) const { return _object.contains(std::string(key)); }
+
+  const Json& Field(std::string_view key) {
+    auto it = _object.find(std::string(key));
+    if (it == _object.end()) Fail(key, "missing");
+    _read.insert(std::string(key));
+    return *it;
+  }
+
+  std::int32_t Int(std::string_view key) {
+    const Json& value = Field(key);
+    if (value.is_number_unsigned()) {
+      if (value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}) {
+        return static_cast<std::int32_t>(value.get<std::uint64_t>());
+      }
+    } else if (value.is_number_integer()) {
+      const auto v = value.get<std::int64_t>();
+      if (v >= std::numeric_limits<std::int32_t>::min() &&
+          v <= std::numeric_limits<std::int32_t>::max()) {
+        return static_cast<std::int32_t>(v);
+      }
+    } else {
+      Fail(key, "must be a whole number, not " + value.dump());
+    }
+    Fail(key, value.dump() + " is outside the 32-bit range");
+  }
+
+  std::int32_t AtLeast(std::string_view key, std::int32_t minimum, std::string_view what) {
+    const std::int32_t value = Int(key);
+    if (value < minimum) Fail(key, std::string(what) + ": " + std::to_string(value));
+    return value;
+  }
+
+  bool Bool(std::string_view key) {
+    const Json& value = Field(key);
+    if (!value.is_boolean()) Fail(key, "must be true or false, not " + value.dump());
+    return value.get<bool>();
+  }
+
+  std::string Text(std::string_view key) {
+    const Json& value = Field(key);
+    if (!value.is_string()) Fail(key, "must be a text, not " + value.dump());
+    std::string text = value.get<std::string>();
+    if (text.empty()) Fail(key, "must not be empty");
+    return text;
+  }
+
+  // An amount: a text of decimal digits, never negative ("007" reads 7).
+  std::string Amount(std::string_view key) {
+    const Json& value = Field(key);
+    if (!value.is_string()) {
+      Fail(key, "must be a text of decimal digits, not " + value.dump());
+    }
+    const std::string text = value.get<std::string>();
+    const auto number = WholeNumberText::Parse(text);
+    if (!number) Fail(key, Quoted(text) + " is not a decimal whole number");
+    if (number->sign() < 0) Fail(key, Quoted(text) + " is negative");
+    return text;
+  }
+
+  float Factor(std::string_view key) {
+    const Json& value = Field(key);
+    if (!value.is_number()) Fail(key, "must be a number, not " + value.dump());
+    const double factor = value.get<double>();
+    if (!std::isfinite(factor) || factor < 1.0 || factor > 1000.0) {
+      Fail(key, value.dump() + " is not a price factor from 1 to 1000");
+    }
+    return static_cast<float>(factor);
+  }
+
+  const Json& Object(std::string_view key) {
+    const Json& value = Field(key);
+    if (!value.is_object()) Fail(key, "must be an object, not " + value.dump());
+    return value;
+  }
+
+  // Every field the object has but nobody read is a mistake of the author.
+  void RefuseUnknown() const {
+    for (auto it = _object.begin(); it != _object.end(); ++it) {
+      if (_read.count(it.key()) == 0) Fail(it.key(), "unknown field");
+    }
+  }
+
+  const std::string& File() const { return _file; }
+  const std::string& Item() const { return _item; }
+
+ private:
+  const std::string& _file;
+  std::string _item;
+  std::string _prefix;
+  const Json& _object;
+  std::set<std::string> _read;
+};
+
+Json ParseDocument(const std::string& file, std::string_view text) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& error) {
+    throw ContentError(file, "", "", std::string("not valid JSON: ") + error.what());
+  }
+}
+
+// The document's one list, under its one top-level field.
+const Json& ListOf(const std::string& file, const Json& document, std::string_view key) {
+  if (!document.is_object()) {
+    throw ContentError(file, "", "", "must be an object with the field " + Quoted(key));
+  }
+  ObjectReader top(file, "", "", document);
+  const Json& list = top.Field(key);
+  if (!list.is_array()) top.Fail(key, "must be a list");
+  top.RefuseUnknown();
+  return list;
+}
+
+BoostCurrency ReadCurrency(ObjectReader& reader) {
+  const std::string name = reader.Text("currency");
+  if (name == "Dollars") return BoostCurrency::Dollars;
+  if (name == "Gold") return BoostCurrency::Gold;
+  if (name == "Advertising") return BoostCurrency::Advertising;
+  reader.Fail("currency", "unknown currency " + Quoted(name) +
+                              " (expected Dollars, Gold or Advertising)");
+}
+
+// The fields every staff offer has; the insider also has its multiplier.
+template <class Offer>
+Offer ReadOffer(const std::string& file, const std::string& item, std::string_view key,
+                const Json& object, std::int32_t id) {
+  ObjectReader reader(file, item, std::string(key) + ".", object);
+  Offer offer;
+  offer._id = id;
+  offer._name = reader.Text("name");
+  offer._sprite = reader.Text("picture");
+  offer._currency = ReadCurrency(reader);
+  // A video offer has no price; one written anyway must still be a whole number.
+  if (offer._currency != BoostCurrency::Advertising || reader.Has("amount")) {
+    offer._amount = reader.Amount("amount");
+  }
+  if constexpr (requires { offer._multiplier; }) {
+    offer._multiplier = reader.AtLeast("multiplier", 1, "an income factor must be at least 1");
+  }
+  reader.RefuseUnknown();
+  return offer;
+}
+
+std::string ItemName(std::string_view kind, std::size_t position,
+                     std::optional<std::int32_t> saveId) {
+  std::string name = std::string(kind) + " " + std::to_string(position + 1);
+  if (saveId) name += " (save id " + std::to_string(*saveId) + ")";
+  return name;
+}
+
+MineContent ReadMine(const std::string& file, std::size_t position, const Json& object) {
+  const std::string anonymous = ItemName("mine", position, std::nullopt);
+  if (!object.is_object()) throw ContentError(file, anonymous, "", "must be an object");
+  ObjectReader reader(file, anonymous, "", object);
+  MineContent mine;
+  MineData& data = mine.data;
+  data._saveId = reader.Int("saveId");
+  const std::string item = ItemName("mine", position, data._saveId);
+  reader.SetItem(item);
+  data._mineAsset._mineNameKey = reader.Text("nameKey");
+  const std::string tab = reader.Text("tab");
+  const auto parsedTab = MineTabs::FromName(tab);
+  if (!parsedTab) reader.Fail("tab", "unknown tab " + Quoted(tab) + " (expected Coins, NFT, ICO or Business)");
+  mine.tab = *parsedTab;
+  data._incomeString = reader.Amount("income");
+  data._upgradeCostString = reader.Amount("price");
+  data._duration = reader.AtLeast("duration", 0, "negative duration");
+  data._upgradeCoefficientFloat = reader.Factor("priceFactor");
+  data._isFirstMine = reader.Bool("isFirstMine");
+  data._upgrade2MultiplierInt =
+      reader.AtLeast("optimizerFactor", 1, "an income factor must be at least 1");
+  // The offers' identifiers are not read by the game; the mine's save id names them.
+  data._managerAsset =
+      ReadOffer<ManagerAsset>(file, item, "manager", reader.Object("manager"), data._saveId);
+  data._optimizerAsset =
+      ReadOffer<OptimizerAsset>(file, item, "optimizer", reader.Object("optimizer"), data._saveId);
+  data._insiderAsset =
+      ReadOffer<InsiderAsset>(file, item, "insider", reader.Object("insider"), data._saveId);
+  reader.RefuseUnknown();
+  return mine;
+}
+
+LockContent ReadLock(const std::string& file, std::size_t position, const Json& object) {
+  const std::string anonymous = ItemName("lock", position, std::nullopt);
+  if (!object.is_object()) throw ContentError(file, anonymous, "", "must be an object");
+  ObjectReader reader(file, anonymous, "", object);
+  LockContent lock;
+  lock.data._saveId = reader.Int("saveId");
+  reader.SetItem(ItemName("lock", position, lock.data._saveId));
+  lock.data._unlockCostString = reader.Amount("price");
+  // "NFT" covers the whole tab, "NFT/secondHalf" the second half of its mines.
+  const std::string covers = reader.Text("covers");
+  const auto slash = covers.find('/');
+  const std::string tabName = covers.substr(0, slash);
+  const auto tab = MineTabs::FromName(tabName);
+  if (!tab) reader.Fail("covers", "unknown tab " + Quoted(tabName) + " in " + Quoted(covers));
+  lock.tab = *tab;
+  if (slash != std::string::npos) {
+    if (covers.substr(slash + 1) != "secondHalf") {
+      reader.Fail("covers", Quoted(covers) + " is neither a tab nor a tab's \"/secondHalf\"");
+    }
+    lock.part = LockContent::Part::SecondHalf;
+  }
+  lock.data._covers = covers;
+  reader.RefuseUnknown();
+  return lock;
+}
+
+template <class Item>
+void RefuseDuplicateSaveIds(const std::string& file, std::string_view kind,
+                            const std::vector<Item>& items) {
+  std::map<std::int32_t, std::size_t> seen;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::int32_t id = items[i].data._saveId;
+    auto [it, added] = seen.emplace(id, i);
+    if (!added) {
+      throw ContentError(file, ItemName(kind, i, id), "saveId",
+                         "save id " + std::to_string(id) + " is already used by " +
+                             std::string(kind) + " " + std::to_string(it->second + 1) +
+                             "; their saved states would mix");
+    }
+  }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(path, "", "", "cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw ContentError(path, "", "", "cannot be read");
+  return text.str();
+}
+
+}  // namespace
+
+GameContent ContentLoader::LoadFolder(const std::string& folder) {
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  const std::string minesPath = prefix + std::string(MinesFileName);
+  const std::string locksPath = prefix + std::string(LocksFileName);
+  const std::string minesText = ReadFile(minesPath);
+  const std::string locksText = ReadFile(locksPath);
+  return Parse(minesPath, minesText, locksPath, locksText);
+}
+
+GameContent ContentLoader::Parse(const std::string& minesName, std::string_view minesText,
+                                 const std::string& locksName, std::string_view locksText) {
+  GameContent content;
+
+  const Json minesDocument = ParseDocument(minesName, minesText);
+  const Json& mines = ListOf(minesName, minesDocument, "mines");
+  if (mines.empty()) throw ContentError(minesName, "", "mines", "the mine list is empty");
+  for (std::size_t i = 0; i < mines.size(); ++i) {
+    content.mines.push_back(ReadMine(minesName, i, mines[i]));
+  }
+  RefuseDuplicateSaveIds(minesName, "mine", content.mines);
+
+  const Json locksDocument = ParseDocument(locksName, locksText);
+  const Json& locks = ListOf(locksName, locksDocument, "locks");
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    content.locks.push_back(ReadLock(locksName, i, locks[i]));
+  }
+  RefuseDuplicateSaveIds(locksName, "lock", content.locks);
+  return content;
+}
+
+}  // namespace tycoon
