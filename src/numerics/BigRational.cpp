@@ -95,16 +95,25 @@ BigRational BigRational::Reduce(const BigRational& value) {
 }
 
 BigRational BigRational::Add(const BigRational& augend, const BigRational& addend) {
+  if (IsPlainWhole(augend) && IsPlainWhole(addend)) {
+    return BigRational(augend._wholePart + addend._wholePart);
+  }
   return Reduce(BigRational(
       Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction())));
 }
 
 BigRational BigRational::Subtract(const BigRational& minuend, const BigRational& subtrahend) {
+  if (IsPlainWhole(minuend) && IsPlainWhole(subtrahend)) {
+    return BigRational(minuend._wholePart - subtrahend._wholePart);
+  }
   return Reduce(BigRational(
       Fraction::Subtract(minuend.GetImproperFraction(), subtrahend.GetImproperFraction())));
 }
 
 BigRational BigRational::Multiply(const BigRational& multiplicand, const BigRational& multiplier) {
+  if (IsPlainWhole(multiplicand) && IsPlainWhole(multiplier)) {
+    return BigRational(multiplicand._wholePart * multiplier._wholePart);
+  }
   return Reduce(Fraction::ReduceToProperFraction(
       Fraction::Multiply(multiplicand.GetImproperFraction(), multiplier.GetImproperFraction())));
 }
@@ -158,6 +167,9 @@ BigRational BigRational::GreatestCommonDivisor(const BigRational& left,
 }
 
 int BigRational::Compare(const BigRational& left, const BigRational& right) {
+  if (IsPlainWhole(left) && IsPlainWhole(right)) {
+    return left._wholePart < right._wholePart ? -1 : (right._wholePart < left._wholePart ? 1 : 0);
+  }
   const BigRational l = Reduce(left);
   const BigRational r = Reduce(right);
   // Canonical whole parts are the values truncated toward zero, so they order the values.

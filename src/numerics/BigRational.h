@@ -167,6 +167,11 @@ class BigRational {
 
  private:
   BigRational(BigInteger whole, const Fraction& fraction, int);
+  // (w, 0/1): the form of every whole amount, whose sums, differences, products and order need
+  // no fraction arithmetic. Mines pay and compare whole amounts many times a second.
+  static bool IsPlainWhole(const BigRational& value) {
+    return value._fractionalPart.Numerator().is_zero() && value._fractionalPart.Denominator() == 1;
+  }
   static BigRational DivideIntegers(const BigInteger& dividend, const BigInteger& divisor);
   static BigRational RemainderOfIntegers(const BigInteger& dividend, const BigInteger& divisor);
   void NormalizeSignInPlace();
