@@ -1,0 +1,43 @@
+#include "game/GameModel.h"
+
+#include <utility>
+
+namespace tycoon {
+
+GameModel::GameModel(GameContent content, KeyValueStore& store, const UtcClock& clock,
+                     FrameLoop& frameLoop)
+    : _content(std::move(content)), _store(store), _clock(clock), _frameLoop(frameLoop) {
+  RoutineScheduler& routines = _frameLoop.Routines();
+  _deposit = &_scene.Create<Deposit>(_store, _clock, routines);
+  for (const MineContent& mine : _content.mines) {
+    _mines.push_back(&_scene.Create<Mine>(mine.data, _store, routines, *_deposit));
+  }
+  for (const LockContent& lock : _content.locks) {
+    _locks.push_back(&_scene.Create<Lock>(lock.data, _store, *_deposit));
+  }
+  _deposit->SetMines(_mines);
+  _deposit->SetLocks(_locks);
+  _commitAtEndOfFrame = _frameLoop.EndOfFramePhase.Subscribe([this] { _store.Commit(); });
+}
+
+GameModel::~GameModel() {
+  _frameLoop.EndOfFramePhase.Unsubscribe(_commitAtEndOfFrame);
+  _store.Commit();
+}
+
+void GameModel::SetPartners(const EconomyPartners& partners) {
+  _partners = partners;
+  for (Mine* mine : _mines) mine->SetPartners(partners);
+  for (Lock* lock : _locks) lock->SetPartners(partners);
+}
+
+void GameModel::Start(std::optional<std::uint32_t> shuffleSeed) { _scene.Start(shuffleSeed); }
+
+Mine* GameModel::FindMine(std::int32_t saveId) {
+  for (Mine* mine : _mines) {
+    if (mine->SaveId() == saveId) return mine;
+  }
+  return nullptr;
+}
+
+}  // namespace tycoon

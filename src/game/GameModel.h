@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "economy/Deposit.h"
+#include "economy/EconomyPartners.h"
+#include "economy/Lock.h"
+#include "economy/Mine.h"
+#include "engine/Event.h"
+#include "engine/FrameLoop.h"
+#include "engine/Scene.h"
+#include "engine/UtcClock.h"
+#include "game/GameContent.h"
+#include "platform/KeyValueStore.h"
+
+namespace tycoon {
+
+// The game's model objects, made from the authored content and wired to each other: the wallet,
+// every mine and every lock. Construction creates and wires; Start runs the two start phases.
+// Objects of later layers join the same scene (Objects()) and reach the economy through
+// SetPartners before Start. Nothing is torn down while the game runs: every value is saved when
+// it changes, and the store commits at the end of every frame.
+class GameModel {
+ public:
+  GameModel(GameContent content, KeyValueStore& store, const UtcClock& clock, FrameLoop& frameLoop);
+  // Shutdown: commits whatever the last frame left.
+  ~GameModel();
+  GameModel(const GameModel&) = delete;
+  GameModel& operator=(const GameModel&) = delete;
+
+  // Hands the economy its partners of later layers (accelerator, ad coordinator, dialogs,
+  // tutorial, analytics, audio). Before Start.
+  void SetPartners(const EconomyPartners& partners);
+  const EconomyPartners& Partners() const { return _partners; }
+
+  // Every object's creation phase, then every start phase; a seed shuffles the order of starts,
+  // which nothing may depend on.
+  void Start(std::optional<std::uint32_t> shuffleSeed = std::nullopt);
+  bool IsStarted() const { return _scene.Started(); }
+
+  const GameContent& Content() const { return _content; }
+  Scene& Objects() { return _scene; }
+  KeyValueStore& Store() { return _store; }
+  const UtcClock& Clock() const { return _clock; }
+  FrameLoop& Loop() { return _frameLoop; }
+
+  Deposit& Wallet() { return *_deposit; }
+  const Deposit& Wallet() const { return *_deposit; }
+  std::size_t MineCount() const { return _mines.size(); }
+  Mine& MineAt(std::size_t index) { return *_mines[index]; }
+  const Mine& MineAt(std::size_t index) const { return *_mines[index]; }
+  std::size_t LockCount() const { return _locks.size(); }
+  Lock& LockAt(std::size_t index) { return *_locks[index]; }
+  const Lock& LockAt(std::size_t index) const { return *_locks[index]; }
+  // The mine with this save id, if any.
+  Mine* FindMine(std::int32_t saveId);
+
+ private:
+  GameContent _content;
+  KeyValueStore& _store;
+  const UtcClock& _clock;
+  FrameLoop& _frameLoop;
+  Scene _scene;
+  Deposit* _deposit = nullptr;
+  std::vector<Mine*> _mines;
+  std::vector<Lock*> _locks;
+  EconomyPartners _partners;
+  EventHandle _commitAtEndOfFrame;
+};
+
+}  // namespace tycoon
