@@ -5,12 +5,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 #include "economy/DateUtils.h"
 #include "economy/Lock.h"
 #include "economy/Mine.h"
 #include "economy/SavedAmount.h"
+#include "numerics/InvalidArgumentError.h"
 #include "numerics/WholeNumberText.h"
 
 namespace tycoon {
@@ -254,7 +254,7 @@ BigRational Deposit::GetInvestorsPurchase() const {
 }
 
 BigInteger Deposit::CalculateNthRoot(const BigInteger& number, std::int32_t n) {
-  if (n <= 0) throw std::invalid_argument("Степень должна быть положительным числом");
+  if (n <= 0) throw InvalidArgumentError("Степень должна быть положительным числом");
   if (number <= 0) return BigInteger(0);
   if (n == 1) return number;
   // Start at a power of two at or above the root (number < 2^bits, so the root is below

@@ -1,0 +1,259 @@
+#include "economy/Deposit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EconomyWorld.h"
+#include "numerics/WholeNumberText.h"
+#include "platform/testing/CapturingLog.h"
+
+namespace tycoon::testing {
+namespace {
+
+class DepositTest : public ::testing::Test {
+ protected:
+  MemoryKeyValueStore store;
+  ManualClock clock;
+};
+
+TEST_F(DepositTest, EmptyStorePublishesTheInitialBalancesAndSavesNoBalance) {
+  EconomyWorld world(store, clock);
+  std::vector<std::string> published;
+  world.deposit.MoneyEvent.Subscribe(
+      [&](const BigRational& v) { published.push_back("money " + v.ToString()); });
+  world.deposit.GoldEvent.Subscribe(
+      [&](const BigRational& v) { published.push_back("gold " + v.ToString()); });
+  world.deposit.InvestorsEvent.Subscribe(
+      [&](const BigRational& v) { published.push_back("investors " + v.ToString()); });
+  world.Start();
+  EXPECT_EQ(published, (std::vector<std::string>{"money 10", "gold 0", "investors 0"}));
+  EXPECT_FALSE(store.HasKey("MoneyKey"));
+  EXPECT_FALSE(store.HasKey("GoldKey"));
+  EXPECT_FALSE(store.HasKey("InvestorsKey"));
+}
+
+TEST_F(DepositTest, SavedTextsBecomeTheBalances) {
+  struct Case {
+    const char* money;
+    const char* gold;
+    const char* investors;
+    BigRational expectedMoney, expectedGold, expectedInvestors;
+  };
+  const Case cases[] = {
+      {"0", "0", "0", Whole(0), Whole(0), Whole(0)},  // "0" is not the initial 10
+      {"007", "12", "1000", Whole(7), Whole(12), Whole(1000)},
+      {"", "", "", Whole(10), Whole(0), Whole(0)},  // empty is missing
+      {"123456789012345678901234567890", "5", "34",
+       BigRational(*WholeNumberText::Parse("123456789012345678901234567890")), Whole(5), Whole(34)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.money);
+    store.Clear();
+    store.SetString("MoneyKey", c.money);
+    store.SetString("GoldKey", c.gold);
+    store.SetString("InvestorsKey", c.investors);
+    EconomyWorld world(store, clock);
+    world.Start();
+    EXPECT_EQ(world.deposit.Money(), c.expectedMoney);
+    EXPECT_EQ(world.deposit.Gold(), c.expectedGold);
+    EXPECT_EQ(world.deposit.Investors(), c.expectedInvestors);
+  }
+}
+
+TEST_F(DepositTest, GarbageSavedTextIsTreatedAsMissingWithOneWarningNamingTheKey) {
+  struct Case {
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {{"MoneyKey", "12x"},    {"MoneyKey", "0x10"}, {"GoldKey", "1e5"},
+                        {"GoldKey", " 5"},      {"InvestorsKey", "+"}, {"InvestorsKey", "abc"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+    store.Clear();
+    store.SetString(c.key, c.text);
+    CapturingLog log;
+    EconomyWorld world(store, clock);
+    world.Start();
+    EXPECT_EQ(world.deposit.Money(), Whole(10));
+    EXPECT_EQ(world.deposit.Gold(), Whole(0));
+    EXPECT_EQ(world.deposit.Investors(), Whole(0));
+    EXPECT_EQ(world.deposit.GetInvestorsMultiplier(), Whole(1));
+    const auto warnings = log.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+  }
+}
+
+TEST_F(DepositTest, OnlyTheWholePartIsSaved) {
+  {
+    EconomyWorld world(store, clock);
+    world.Start();
+    world.deposit.GetIncomeFromMine(Ratio(1100, 400));  // 10 + 2.75
+    EXPECT_EQ(world.deposit.Money(), Ratio(1275, 100));
+    EXPECT_EQ(store.GetString("MoneyKey", ""), "12");
+  }
+  EconomyWorld next(store, clock);
+  next.Start();
+  EXPECT_EQ(next.deposit.Money(), Whole(12));
+}
+
+TEST_F(DepositTest, MoneyIsSavedThenPublishedThenTheTimeIsSaved) {
+  clock.Set(DateUtils::ParseDateTime("2024-03-05 07:08:09Z").value());
+  EconomyWorld world(store, clock);
+  world.Start();  // the offline count writes the start time
+  clock.Advance(std::chrono::seconds(100));
+  std::string savedMoney, savedTime;
+  world.deposit.MoneyEvent.Subscribe([&](const BigRational&) {
+    savedMoney = store.GetString("MoneyKey", "");
+    savedTime = store.GetString("TimeKey", "");
+  });
+  world.deposit.GetIncomeFromMine(Whole(5));
+  EXPECT_EQ(savedMoney, "15");
+  EXPECT_EQ(savedTime, "2024-03-05 07:08:09Z");
+  EXPECT_EQ(store.GetString("TimeKey", ""), "2024-03-05 07:09:49Z");
+}
+
+TEST_F(DepositTest, PurchasesChargeTheExactPriceOrReportTheFullPriceAndCurrency) {
+  EconomyWorld world(store, clock);
+  store.SetString("GoldKey", "6");
+  world.Start();
+  std::vector<std::string> refused;
+  world.deposit.NotEnoughResourcesEvent.Subscribe([&](const BigRational& price, Deposit::Currency c) {
+    refused.push_back(price.ToString() + (c == Deposit::Currency::Money ? " money" : " gold"));
+  });
+  int moneyEvents = 0;
+  world.deposit.MoneyEvent.Subscribe([&](const BigRational&) { ++moneyEvents; });
+
+  EXPECT_FALSE(world.deposit.TryBuyMoney(Ratio(1001, 100)));
+  EXPECT_FALSE(world.deposit.TryBuyGold(Whole(7)));
+  EXPECT_EQ(refused, (std::vector<std::string>{"10 + 1/100 money", "7 gold"}));
+  EXPECT_EQ(world.deposit.Money(), Whole(10));
+  EXPECT_EQ(world.deposit.Gold(), Whole(6));
+  EXPECT_FALSE(store.HasKey("MoneyKey"));
+  EXPECT_EQ(moneyEvents, 0);
+
+  EXPECT_TRUE(world.deposit.TryBuyMoney(Whole(10)));
+  EXPECT_TRUE(world.deposit.TryBuyGold(Whole(6)));
+  EXPECT_EQ(world.deposit.Money(), Whole(0));
+  EXPECT_EQ(world.deposit.Gold(), Whole(0));
+  EXPECT_EQ(store.GetString("MoneyKey", ""), "0");
+  EXPECT_EQ(store.GetString("GoldKey", ""), "0");
+  EXPECT_EQ(moneyEvents, 1);
+}
+
+TEST_F(DepositTest, APurchaseFromInsideAMoneyChangeIsRefusedEvenWhenAffordable) {
+  EconomyWorld world(store, clock);
+  world.Start();
+  std::optional<bool> inner;
+  int refusals = 0;
+  world.deposit.NotEnoughResourcesEvent.Subscribe(
+      [&](const BigRational&, Deposit::Currency) { ++refusals; });
+  world.deposit.MoneyEvent.Subscribe([&](const BigRational&) {
+    if (!inner) inner = world.deposit.TryBuyMoney(Whole(1));
+  });
+  world.deposit.GetIncomeFromMine(Whole(90));
+  ASSERT_TRUE(inner.has_value());
+  EXPECT_FALSE(*inner);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(world.deposit.Money(), Whole(100));
+  // Released afterwards.
+  EXPECT_TRUE(world.deposit.TryBuyMoney(Whole(1)));
+}
+
+TEST_F(DepositTest, IncomePaidFromInsideAMoneyChangeIsPaidRightAfterIt) {
+  EconomyWorld world(store, clock);
+  world.Start();
+  std::vector<std::string> seen;
+  bool paidOnce = false;
+  world.deposit.MoneyEvent.Subscribe([&](const BigRational& money) {
+    seen.push_back(money.ToString());
+    if (!paidOnce) {
+      paidOnce = true;
+      world.deposit.GetOfflineIncome();   // nothing counted yet: no payment
+      world.deposit.GetIncomeFromMine(Whole(5));
+      // Not yet: the outer change is still being published.
+      EXPECT_EQ(world.deposit.Money(), Whole(8));
+    }
+  });
+  EXPECT_TRUE(world.deposit.TryBuyMoney(Whole(2)));
+  EXPECT_EQ(seen, (std::vector<std::string>{"8", "13"}));
+  EXPECT_EQ(world.deposit.Money(), Whole(13));
+  EXPECT_EQ(store.GetString("MoneyKey", ""), "13");
+}
+
+TEST_F(DepositTest, IncomeDeferredBehindARefusedPurchaseIsStillPaid) {
+  EconomyWorld world(store, clock);
+  world.Start();
+  world.deposit.NotEnoughResourcesEvent.Subscribe(
+      [&](const BigRational&, Deposit::Currency) { world.deposit.GetIncomeFromMine(Whole(1)); });
+  EXPECT_FALSE(world.deposit.TryBuyMoney(Whole(50)));
+  EXPECT_EQ(world.deposit.Money(), Whole(11));
+}
+
+TEST_F(DepositTest, AThrowingSubscriberDoesNotKeepThePermit) {
+  EconomyWorld world(store, clock);
+  world.Start();
+  EventHandle handle =
+      world.deposit.MoneyEvent.Subscribe([](const BigRational&) { throw std::runtime_error("x"); });
+  EXPECT_THROW(world.deposit.GetIncomeFromMine(Whole(1)), std::runtime_error);
+  world.deposit.MoneyEvent.Unsubscribe(handle);
+  EXPECT_TRUE(world.deposit.TryBuyMoney(Whole(1)));
+}
+
+TEST_F(DepositTest, InvestorsMultiplierIsThreeHundredthsPerInvestorNeverBelowOne) {
+  struct Case {
+    const char* investors;
+    BigRational multiplier;
+  };
+  const Case cases[] = {{"0", Whole(1)},         {"33", Whole(1)},  // 0.99 is not above 1
+                        {"34", Ratio(102, 100)}, {"100", Whole(3)},
+                        {"200", Whole(6)},       {"1000", Whole(30)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.investors);
+    store.Clear();
+    store.SetString("InvestorsKey", c.investors);
+    EconomyWorld world(store, clock);
+    // Before the wallet starts the multiplier comes from the saved investors.
+    EXPECT_EQ(world.deposit.GetInvestorsMultiplier(), c.multiplier);
+    world.Start();
+    EXPECT_EQ(world.deposit.GetInvestorsMultiplier(), c.multiplier);
+  }
+}
+
+TEST_F(DepositTest, MultiplierBeforeStartUsesOneWhenNothingIsSaved) {
+  // An empty text counts as a base of 1: 1 x 3/100, so still 1.
+  EconomyWorld world(store, clock);
+  EXPECT_EQ(world.deposit.GetInvestorsMultiplier(), Whole(1));
+  store.SetString("InvestorsKey", "");
+  EXPECT_EQ(world.deposit.GetInvestorsMultiplier(), Whole(1));
+}
+
+TEST_F(DepositTest, FromFloatTruncatesTheSinglePrecisionProduct) {
+  EXPECT_EQ(Deposit::FromFloat(0.03f), Ratio(3, 100));
+  EXPECT_EQ(Deposit::FromFloat(1.15f), Ratio(1150, 1000));
+  EXPECT_EQ(Deposit::FromFloat(0.0f), Whole(0));
+}
+
+TEST_F(DepositTest, MineIncomeIsScaledByTheInvestorsMultiplier) {
+  store.SetString("InvestorsKey", "200");
+  EconomyWorld world(store, clock);
+  world.Start();
+  world.deposit.GetIncomeFromMine(Whole(100));
+  EXPECT_EQ(world.deposit.Money(), Whole(610));
+}
+
+TEST_F(DepositTest, GoldIncomeIsAddedSavedAndPublished) {
+  EconomyWorld world(store, clock);
+  world.Start();
+  std::optional<BigRational> gold;
+  world.deposit.GoldEvent.Subscribe([&](const BigRational& v) { gold = v; });
+  world.deposit.GetIncomeGold(Whole(6));
+  world.deposit.GetIncomeGold(Whole(6));
+  EXPECT_EQ(gold, Whole(12));
+  EXPECT_EQ(store.GetString("GoldKey", ""), "12");
+}
+
+}  // namespace
+}  // namespace tycoon::testing
