@@ -1,0 +1,184 @@
+#include "economy/Deposit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EconomyWorld.h"
+#include "platform/testing/CapturingLog.h"
+
+namespace tycoon::testing {
+namespace {
+
+using std::chrono::seconds;
+
+// Two mines, both open and automated: 10 per 4-second cycle and 6 per 1-second cycle (the last
+// of the list), away for some seconds.
+class OfflineIncomeTest : public ::testing::Test {
+ public:
+  MemoryKeyValueStore store;
+  ManualClock clock;
+
+  void LeaveFor(seconds away, bool secondAutomated = true) {
+    SaveOpenMine(store, 1, true);
+    SaveOpenMine(store, 2, secondAutomated);
+    DateUtils::SetDateTime(store, "TimeKey", clock.UtcNow());
+    clock.Advance(away);
+  }
+  static void AddMines(EconomyWorld& world) {
+    world.AddMine(MineSpec(1, "10", "1", 4));
+    world.AddMine(MineSpec(2, "6", "1", 1));
+  }
+};
+
+TEST_F(OfflineIncomeTest, AutomatedMinesEarnTheirIncomePerSecondTimesTheSecondsAway) {
+  struct Case {
+    const char* investors;
+    long long away;
+    BigRational expected;
+  };
+  const Case cases[] = {
+      {"0", 100, Whole(850)},                 // 10/4 x 100 + 6 x 100, the last mine included
+      {"200", 100, Whole(5100)},              // multiplier 6
+      {"0", 10 * 86400, Ratio(17, 2) * Whole(604800)},  // capped at seven days
+      {"0", 604800, Ratio(17, 2) * Whole(604800)},
+      {"0", 1, Ratio(17, 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away);
+    store.Clear();
+    store.SetString("InvestorsKey", c.investors);
+    LeaveFor(seconds(c.away));
+    EconomyWorld world(store, clock);
+    AddMines(world);
+    std::vector<BigRational> offers;
+    world.deposit.OfflineIncomeEvent.Subscribe([&](const BigRational& v) { offers.push_back(v); });
+    world.Start();
+    world.Advance(1.25);
+    EXPECT_TRUE(offers.empty());  // counted 1.5 s after start
+    world.Advance(0.25);
+    EXPECT_EQ(offers, (std::vector<BigRational>{c.expected}));
+    world.Advance(5);
+    EXPECT_EQ(offers.size(), 1u);  // once per run
+    EXPECT_EQ(world.deposit.OfflineIncome(), c.expected);
+  }
+}
+
+TEST_F(OfflineIncomeTest, NothingIsOfferedWithoutTimeAway) {
+  struct Case {
+    const char* name;
+    std::function<void(OfflineIncomeTest&)> setUp;
+  };
+  const Case cases[] = {
+      {"first start", [](OfflineIncomeTest& t) { SaveOpenMine(t.store, 1, true); }},
+      {"clock set back", [](OfflineIncomeTest& t) { t.LeaveFor(seconds(-3600)); }},
+      {"no time passed", [](OfflineIncomeTest& t) { t.LeaveFor(seconds(0)); }},
+      {"garbage time", [](OfflineIncomeTest& t) {
+         t.LeaveFor(seconds(100));
+         t.store.SetString("TimeKey", "yesterday");  // DateUtils warns and uses now
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CapturingLog log;
+    store.Clear();
+    c.setUp(*this);
+    EconomyWorld world(store, clock);
+    AddMines(world);
+    int offers = 0;
+    world.deposit.OfflineIncomeEvent.Subscribe([&](const BigRational&) { ++offers; });
+    world.Start();
+    world.Advance(2);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(world.deposit.OfflineIncome(), Whole(0));
+  }
+}
+
+TEST_F(OfflineIncomeTest, TheStartTimeIsSavedAtOnce) {
+  LeaveFor(seconds(100));
+  EconomyWorld world(store, clock);
+  world.Start();
+  EXPECT_EQ(DateUtils::GetDateTime(store, "TimeKey", {}),
+            std::chrono::floor<seconds>(clock.UtcNow()));
+}
+
+TEST_F(OfflineIncomeTest, OpenMinesThatAreNotAutomatedEarnNothingOffline) {
+  LeaveFor(seconds(100), /*secondAutomated=*/false);
+  EconomyWorld world(store, clock);
+  AddMines(world);
+  std::optional<BigRational> perSecond;
+  world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { perSecond = v; });
+  world.Start();
+  world.Advance(1.5);
+  EXPECT_EQ(world.deposit.OfflineIncome(), Whole(250));
+  EXPECT_EQ(perSecond, Ratio(17, 2));
+  world.deposit.CountFutureIncome(18000);
+  EXPECT_EQ(world.deposit.FutureIncome(), Whole(45000));
+}
+
+TEST_F(OfflineIncomeTest, CollectingPaysOnceTwiceOrThreeTimesAndKeepsTheOffer) {
+  LeaveFor(seconds(100));
+  store.SetString("MoneyKey", "0");
+  EconomyWorld world(store, clock);
+  world.AddMine(MineSpec(1, "40", "1", 4));  // 10 a second: 1000 in 100 s
+  world.AddMine(MineSpec(2, "0", "1", 4));
+  world.Start();
+  world.Advance(1.5);
+  ASSERT_EQ(world.deposit.OfflineIncome(), Whole(1000));
+  const BigRational before = world.deposit.Money();
+  world.deposit.GetTripleOfflineIncome();
+  EXPECT_EQ(world.deposit.Money() - before, Whole(3000));
+  world.deposit.GetDoubleOfflineIncome();
+  world.deposit.GetOfflineIncome();
+  EXPECT_EQ(world.deposit.Money() - before, Whole(6000));
+  EXPECT_EQ(world.deposit.OfflineIncome(), Whole(1000));
+}
+
+TEST_F(OfflineIncomeTest, IncomePerSecondCountsEveryOpenMineTwiceASecond) {
+  SaveOpenMine(store, 1, false);
+  SaveOpenMine(store, 3, false);
+  EconomyWorld world(store, clock);
+  world.AddMine(MineSpec(1, "10", "1", 4));
+  world.AddMine(MineSpec(2, "100", "1", 1));  // closed
+  world.AddMine(MineSpec(3, "6", "1", 1));    // last of the list
+  std::vector<BigRational> published;
+  world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { published.push_back(v); });
+  world.Start();
+  world.Advance(1);
+  // Once at start, before the mines here have loaded their state, then every 0.5 s.
+  EXPECT_EQ(published, (std::vector<BigRational>{Whole(0), Ratio(17, 2), Ratio(17, 2)}));
+}
+
+TEST_F(OfflineIncomeTest, FutureIncomeIsCountedPublishedAndPaid) {
+  store.SetString("InvestorsKey", "200");
+  SaveOpenMine(store, 2, true);
+  EconomyWorld world(store, clock);
+  world.AddMine(MineSpec(1, "10", "1", 4));
+  world.AddMine(MineSpec(2, "6", "1", 1));
+  std::vector<BigRational> published;
+  world.deposit.FutureIncomeEvent.Subscribe([&](const BigRational& v) { published.push_back(v); });
+  world.Start();
+  world.deposit.CountFutureIncome(18000);
+  EXPECT_EQ(published, (std::vector<BigRational>{Whole(6 * 18000 * 6)}));
+  const BigRational before = world.deposit.Money();
+  world.deposit.GetFutureIncome();
+  EXPECT_EQ(world.deposit.Money() - before, Whole(6 * 18000 * 6));
+  EXPECT_EQ(world.deposit.FutureIncome(), Whole(6 * 18000 * 6));
+}
+
+TEST_F(OfflineIncomeTest, FutureIncomeWithoutAutomatedMinesIsPublishedAsZero) {
+  SaveOpenMine(store, 1, false);
+  EconomyWorld world(store, clock);
+  world.AddMine(MineSpec(1, "10", "1", 4));
+  std::vector<BigRational> published;
+  world.deposit.FutureIncomeEvent.Subscribe([&](const BigRational& v) { published.push_back(v); });
+  world.Start();
+  world.deposit.CountFutureIncome(18000);
+  EXPECT_EQ(published, (std::vector<BigRational>{Whole(0)}));
+}
+
+}  // namespace
+}  // namespace tycoon::testing
