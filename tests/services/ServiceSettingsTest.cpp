@@ -1,0 +1,63 @@
+#include "services/ServiceSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tycoon {
+namespace {
+
+std::string Settings(const std::string& key, const std::string& file = "\"events.jsonl\"") {
+  return "{\"adAppKey\": " + key + ", \"analyticsFile\": " + file + "}";
+}
+
+TEST(ServiceSettings, TheShippedSettingsAreValid) {
+  const ServiceSettings settings =
+      ServiceSettings::Load(std::string(TYCOON_SOURCE_DIR) + "/content/settings.json");
+  EXPECT_EQ(settings.AdAppKey().size(), 48u);
+  EXPECT_FALSE(settings.AnalyticsFile().empty());
+}
+
+TEST(ServiceSettings, AcceptsExactlyFortyEightLowercaseHexadecimalCharacters) {
+  const std::string good(48, 'f');
+  EXPECT_EQ(ServiceSettings::Parse(Settings("\"" + good + "\""), "s.json").AdAppKey(), good);
+  EXPECT_EQ(ServiceSettings::Parse(Settings("\"0123456789abcdef0123456789abcdef0123456789abcdef\""),
+                                   "s.json").AnalyticsFile(), "events.jsonl");
+}
+
+TEST(ServiceSettings, RejectsABadFileWithAMessageNamingTheFileAndTheFault) {
+  const std::string hex47(47, 'a');
+  struct Case {
+    std::string json;
+    std::string message;
+  };
+  const Case cases[] = {
+      {Settings("\"" + hex47 + "\""), "\"adAppKey\" must be 48 lowercase hexadecimal characters; it has 47"},
+      {Settings("\"" + hex47 + "ab\""), "it has 49"},
+      {Settings("\"" + hex47 + "A\""), "character 48 is not one"},
+      {Settings("\"g" + hex47 + "\""), "character 1 is not one"},
+      {Settings("\"" + hex47 + " \""), "character 48 is not one"},
+      {Settings("\"\""), "it has 0"},
+      {Settings("48"), "\"adAppKey\" must be a text"},
+      {"{\"analyticsFile\": \"x\"}", "\"adAppKey\" is missing"},
+      {Settings("\"" + std::string(48, 'a') + "\"", "\"\""), "\"analyticsFile\" must not be empty"},
+      {"{\"adAppKey\": ", "not valid JSON"},
+      {"[1, 2]", "must be a JSON object"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ServiceSettings::Parse(c.json, "content/settings.json");
+      ADD_FAILURE() << "accepted " << c.json;
+    } catch (const ServiceSettings::Error& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("content/settings.json: ", 0), 0u) << what;
+      EXPECT_NE(what.find(c.message), std::string::npos) << what;
+      // The key itself never appears in the message.
+      EXPECT_EQ(what.find(hex47), std::string::npos) << what;
+    }
+  }
+  EXPECT_THROW(ServiceSettings::Load("/no/such/settings.json"), ServiceSettings::Error);
+}
+
+}  // namespace
+}  // namespace tycoon
