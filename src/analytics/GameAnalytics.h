@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "economy/EconomyAnalytics.h"
 #include "engine/SceneObject.h"
 #include "platform/AnalyticsSdk.h"
 
@@ -15,7 +16,7 @@ namespace tycoon::Analytics {
 // The game's one gateway to the analytics SDK: one operation per reported play event, each
 // sending exactly one event with one parameter. Reports made before the SDK is ready are
 // dropped, not queued.
-class GameAnalytics : public SceneObject {
+class GameAnalytics : public SceneObject, public EconomyAnalytics {
  public:
   static constexpr std::string_view Insider = "insider_";
   static constexpr std::string_view Manager = "manager_";
@@ -50,11 +51,11 @@ class GameAnalytics : public SceneObject {
 
   void LogScreen(const std::string& screenName);
   void LogTutorial(std::int32_t level);
-  void LogOpenMine(std::int32_t level);
-  void LogOpenLock(std::int32_t lockId);
-  void LogManagerHired(std::int32_t mineId);
-  void LogOptimizerHired(std::int32_t mineId);
-  void LogInsiderHired(std::int32_t mineId);
+  void LogOpenMine(std::int32_t level) override;
+  void LogOpenLock(std::int32_t lockId) override;
+  void LogManagerHired(std::int32_t mineId) override;
+  void LogOptimizerHired(std::int32_t mineId) override;
+  void LogInsiderHired(std::int32_t mineId) override;
   void RewardGold();
   void RewardFuture();
   void RewardMultiplier();

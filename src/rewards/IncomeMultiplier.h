@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "economy/IncomeAccelerator.h"
 #include "engine/Event.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneObject.h"
@@ -14,7 +15,7 @@ namespace tycoon {
 // The income accelerator: while on, mines pay their cycles three times over. Each delivered
 // accelerator video moves it one step up; the first video of a window starts the window, and
 // each step moves the window's end to 5, 15, 30 or 60 minutes after that start.
-class IncomeMultiplier : public SceneObject {
+class IncomeMultiplier : public SceneObject, public IncomeAccelerator {
  public:
   static constexpr std::string_view AcceleratorCounterKey = "AcceleratorCounterKey";
   static constexpr std::string_view AcceleratorCounterDateKey = "AcceleratorCounterDateKey";
@@ -34,7 +35,7 @@ class IncomeMultiplier : public SceneObject {
   // The saved step (0 off, 1 to 4 on). These read the store, not the field, so they answer the
   // same before and after this object has started.
   std::int32_t AcceleratorCounter() const;
-  bool IsMultiplied() const;
+  bool IsMultiplied() const override;
   bool IsMaximumMultiplied() const;
 
   void TurnMultiplyMoney();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "economy/SoundEffects.h"
 #include "platform/AudioSource.h"
 
 namespace tycoon {
 
 // The one sound player: background music and five effects through five sources, with a music
 // switch and a sound-effect switch. Neither switch is saved: both are on at every start.
-class AudioPlayer {
+class AudioPlayer : public SoundEffects {
  public:
   struct Sources {
     AudioSource& backgroundMusic;
@@ -26,11 +27,11 @@ class AudioPlayer {
   void StopMusic();
   void OnSoundButtonClick();
 
-  void PlayClickSound();
-  void PlayCoinDropSound();
-  void PlayOpenSound();
+  void PlayClickSound() override;
+  void PlayCoinDropSound() override;
+  void PlayOpenSound() override;
   void PlaySwitchSound();
-  void PlayUpgradeSound();
+  void PlayUpgradeSound() override;
 
  private:
   void PlayEffect(AudioSource& source);

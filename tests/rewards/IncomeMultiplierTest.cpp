@@ -11,7 +11,7 @@
 #include "platform/testing/CapturingLog.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
-#include "support/RewardClock.h"
+#include "support/TickingClock.h"
 
 namespace tycoon {
 namespace {
@@ -19,40 +19,24 @@ namespace {
 using namespace std::chrono_literals;
 using testing::At;
 
-// The accelerator on a frame loop whose game seconds follow a manual UTC clock. Its ticks fall
-// 0.6 s into each UTC second, so a video "at 12:00:00" comes just before the tick of that second.
 class IncomeMultiplierTest : public ::testing::Test {
  protected:
   // Starts (or restarts, with the same store) the accelerator with its first tick at `time`.
   void StartAt(const std::string& time) {
-    JumpTo(time);
-    clock.Set(_nextTick);
+    ticker.StartAt(time);
     accelerator = std::make_unique<IncomeMultiplier>(store, clock, loop.Routines());
     published.clear();
     accelerator->AcceleratorTimeEvent.Subscribe([this](std::int32_t s) { published.push_back(s); });
     accelerator->Start();
-    _nextTick += 1s;
   }
-
-  // A delivered accelerator video at `time`, after the tick of the second before.
+  // A delivered accelerator video at `time`.
   void VideoAt(const std::string& time) {
-    RunUntil(At(time) - 1s);
-    clock.Set(At(time));
+    ticker.GoTo(time);
     accelerator->TurnMultiplyMoney();
   }
-
-  // Runs one tick per second until the tick of `time` has run.
-  void RunUntil(const std::string& time) { RunUntil(At(time)); }
-  void RunUntil(UtcTime time) {
-    while (_nextTick <= time + 600ms) Second();
-  }
-  void Second() {
-    clock.Set(_nextTick);
-    for (int i = 0; i < 3; ++i) loop.Tick(1.0 / 3.0);
-    _nextTick += 1s;
-  }
-  // The device clock set to another time: the next tick comes at `time`.
-  void JumpTo(const std::string& time) { _nextTick = At(time) + 600ms; }
+  void RunUntil(const std::string& time) { ticker.RunUntil(time); }
+  void Second() { ticker.Second(); }
+  void JumpTo(const std::string& time) { ticker.JumpTo(time); }
 
   std::int32_t Last() const { return published.empty() ? -2 : published.back(); }
   std::int32_t SavedStep() const { return store.GetInt(IncomeMultiplier::AcceleratorCounterKey, 0); }
@@ -60,14 +44,12 @@ class IncomeMultiplierTest : public ::testing::Test {
     return store.GetString(IncomeMultiplier::AcceleratorCounterDateKey, "");
   }
 
+  testing::TickingClock ticker;
+  ManualClock& clock = ticker.clock;
+  FrameLoop& loop = ticker.loop;
   MemoryKeyValueStore store;
-  ManualClock clock;
-  FrameLoop loop;
   std::unique_ptr<IncomeMultiplier> accelerator;
   std::vector<std::int32_t> published;
-
- private:
-  UtcTime _nextTick;
 };
 
 TEST_F(IncomeMultiplierTest, FirstVideoOpensAFiveMinuteWindowThatCountsDownToOff) {
