@@ -7,15 +7,24 @@
 namespace tycoon {
 namespace {
 
-std::string Text(const nlohmann::json& settings, const char* name, std::string_view source) {
+// A text field that must be there; `path` names it in messages ("sounds.open").
+std::string Text(const nlohmann::json& settings, const char* name, std::string_view source,
+                 const std::string& path) {
   const auto it = settings.find(name);
   if (it == settings.end()) {
-    throw ServiceSettings::Error(std::string(source) + ": \"" + name + "\" is missing");
+    throw ServiceSettings::Error(std::string(source) + ": \"" + path + "\" is missing");
   }
   if (!it->is_string()) {
-    throw ServiceSettings::Error(std::string(source) + ": \"" + name + "\" must be a text");
+    throw ServiceSettings::Error(std::string(source) + ": \"" + path + "\" must be a text");
+  }
+  if (it->get_ref<const std::string&>().empty()) {
+    throw ServiceSettings::Error(std::string(source) + ": \"" + path + "\" must not be empty");
   }
   return it->get<std::string>();
+}
+
+std::string Text(const nlohmann::json& settings, const char* name, std::string_view source) {
+  return Text(settings, name, source, name);
 }
 
 }  // namespace
@@ -30,14 +39,23 @@ ServiceSettings ServiceSettings::Parse(std::string_view json, std::string_view s
   if (!settings.is_object()) throw Error(std::string(source) + ": must be a JSON object");
 
   ServiceSettings result;
-  result._adAppKey = Text(settings, "adAppKey", source);
+  const auto key = settings.find("adAppKey");
+  if (key == settings.end()) throw Error(std::string(source) + ": \"adAppKey\" is missing");
+  if (!key->is_string()) throw Error(std::string(source) + ": \"adAppKey\" must be a text");
+  result._adAppKey = key->get<std::string>();
   if (std::optional<std::string> problem = AdAppKeyProblem(result._adAppKey)) {
     throw Error(std::string(source) + ": \"adAppKey\" " + *problem);
   }
   result._analyticsFile = Text(settings, "analyticsFile", source);
-  if (result._analyticsFile.empty()) {
-    throw Error(std::string(source) + ": \"analyticsFile\" must not be empty");
+  const auto sounds = settings.find("sounds");
+  if (sounds == settings.end() || !sounds->is_object()) {
+    throw Error(std::string(source) + ": \"sounds\" must be an object naming the five clips");
   }
+  result._sounds.backgroundMusic = Text(*sounds, "backgroundMusic", source, "sounds.backgroundMusic");
+  result._sounds.coinDrop = Text(*sounds, "coinDrop", source, "sounds.coinDrop");
+  result._sounds.open = Text(*sounds, "open", source, "sounds.open");
+  result._sounds.switchSound = Text(*sounds, "switch", source, "sounds.switch");
+  result._sounds.upgrade = Text(*sounds, "upgrade", source, "sounds.upgrade");
   return result;
 }
 

@@ -8,7 +8,8 @@
 namespace tycoon {
 
 // The services' build settings, authored in content/settings.json: the advertising SDK's
-// application key and the file the native analytics write to. Kept out of the code so that a
+// application key, the file the native analytics write to and the clips of the five audio
+// sources. Kept out of the code so that a
 // build for another store account changes only content.
 class ServiceSettings {
  public:
@@ -28,12 +29,22 @@ class ServiceSettings {
   // characters. Never quotes the key.
   static std::optional<std::string> AdAppKeyProblem(std::string_view key);
 
+  struct SoundClips {
+    std::string backgroundMusic;
+    std::string coinDrop;
+    std::string open;
+    std::string switchSound;  // also the click
+    std::string upgrade;
+  };
+
   const std::string& AdAppKey() const { return _adAppKey; }
   const std::string& AnalyticsFile() const { return _analyticsFile; }
+  const SoundClips& Sounds() const { return _sounds; }
 
  private:
   std::string _adAppKey;
   std::string _analyticsFile;
+  SoundClips _sounds;
 };
 
 }  // namespace tycoon

@@ -7,8 +7,14 @@
 namespace tycoon {
 namespace {
 
-std::string Settings(const std::string& key, const std::string& file = "\"events.jsonl\"") {
-  return "{\"adAppKey\": " + key + ", \"analyticsFile\": " + file + "}";
+const char* const Sounds =
+    "{\"backgroundMusic\": \"m.ogg\", \"coinDrop\": \"c.ogg\", \"open\": \"o.ogg\","
+    " \"switch\": \"s.ogg\", \"upgrade\": \"u.ogg\"}";
+
+std::string Settings(const std::string& key, const std::string& file = "\"events.jsonl\"",
+                     const std::string& sounds = Sounds) {
+  return "{\"adAppKey\": " + key + ", \"analyticsFile\": " + file + ", \"sounds\": " + sounds +
+         "}";
 }
 
 TEST(ServiceSettings, TheShippedSettingsAreValid) {
@@ -16,11 +22,15 @@ TEST(ServiceSettings, TheShippedSettingsAreValid) {
       ServiceSettings::Load(std::string(TYCOON_SOURCE_DIR) + "/content/settings.json");
   EXPECT_EQ(settings.AdAppKey().size(), 48u);
   EXPECT_FALSE(settings.AnalyticsFile().empty());
+  EXPECT_FALSE(settings.Sounds().upgrade.empty());
 }
 
 TEST(ServiceSettings, AcceptsExactlyFortyEightLowercaseHexadecimalCharacters) {
   const std::string good(48, 'f');
-  EXPECT_EQ(ServiceSettings::Parse(Settings("\"" + good + "\""), "s.json").AdAppKey(), good);
+  const ServiceSettings settings = ServiceSettings::Parse(Settings("\"" + good + "\""), "s.json");
+  EXPECT_EQ(settings.AdAppKey(), good);
+  EXPECT_EQ(settings.Sounds().backgroundMusic, "m.ogg");
+  EXPECT_EQ(settings.Sounds().switchSound, "s.ogg");
   EXPECT_EQ(ServiceSettings::Parse(Settings("\"0123456789abcdef0123456789abcdef0123456789abcdef\""),
                                    "s.json").AnalyticsFile(), "events.jsonl");
 }
@@ -43,6 +53,9 @@ TEST(ServiceSettings, RejectsABadFileWithAMessageNamingTheFileAndTheFault) {
       {Settings("\"" + std::string(48, 'a') + "\"", "\"\""), "\"analyticsFile\" must not be empty"},
       {"{\"adAppKey\": ", "not valid JSON"},
       {"[1, 2]", "must be a JSON object"},
+      {Settings("\"" + std::string(48, 'a') + "\"", "\"e\"", "[]"), "\"sounds\" must be an object"},
+      {Settings("\"" + std::string(48, 'a') + "\"", "\"e\"", "{\"open\": \"o\"}"),
+       "\"sounds.backgroundMusic\" is missing"},
   };
   for (const Case& c : cases) {
     try {

@@ -1,0 +1,49 @@
+#include "game/GameServices.h"
+
+#include "services/MainThreadDispatcher.h"
+
+namespace tycoon {
+
+GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
+                           RewardedVideoSdk& adSdk, AnalyticsSdk& analyticsSdk,
+                           AudioOutput& audioOutput)
+    : _model(model) {
+  const ServiceSettings::SoundClips& clips = settings.Sounds();
+  _backgroundMusic = audioOutput.CreateSource(clips.backgroundMusic, true);
+  _coinDrop = audioOutput.CreateSource(clips.coinDrop, false);
+  _open = audioOutput.CreateSource(clips.open, false);
+  _switch = audioOutput.CreateSource(clips.switchSound, false);
+  _upgrade = audioOutput.CreateSource(clips.upgrade, false);
+  _audioPlayer = std::make_unique<AudioPlayer>(
+      AudioPlayer::Sources{*_backgroundMusic, *_coinDrop, *_open, *_switch, *_upgrade});
+  // The music starts by itself with the scene; no operation of the player starts it.
+  _backgroundMusic->Play();
+
+  Scene& scene = model.Objects();
+  RoutineScheduler& routines = model.Loop().Routines();
+  _analytics = &scene.Create<Analytics::GameAnalytics>(analyticsSdk);
+  _incomeMultiplier = &scene.Create<IncomeMultiplier>(model.Store(), model.Clock(), routines);
+  _appoint = &scene.Create<Appoint>(model.Store(), model.Clock(), routines, adSdk,
+                                    settings.AdAppKey(), model.Wallet(), *_incomeMultiplier);
+
+  EconomyPartners partners = model.Partners();
+  partners.incomeMultiplier = _incomeMultiplier;
+  partners.appoint = _appoint;
+  partners.analytics = _analytics;
+  partners.audioPlayer = _audioPlayer.get();
+  model.SetPartners(partners);
+
+  _dispatch = MainThreadDispatcher::AttachTo(model.Loop());
+}
+
+GameServices::~GameServices() {
+  _model.Loop().DispatchPhase.Unsubscribe(_dispatch);
+  EconomyPartners partners = _model.Partners();
+  partners.incomeMultiplier = nullptr;
+  partners.appoint = nullptr;
+  partners.analytics = nullptr;
+  partners.audioPlayer = nullptr;
+  _model.SetPartners(partners);
+}
+
+}  // namespace tycoon
