@@ -1,0 +1,71 @@
+#include "numerics/BigIntegerConversions.h"
+
+#include <cmath>
+#include <limits>
+
+#include "numerics/OverflowError.h"
+
+namespace tycoon {
+
+uint64_t BigIntegerConversions::BitLength(const BigInteger& value) {
+  if (value.is_zero()) return 0;
+  return static_cast<uint64_t>(boost::multiprecision::msb(boost::multiprecision::abs(value))) + 1;
+}
+
+double BigIntegerConversions::ToDouble(const BigInteger& value) {
+  const bool negative = value.sign() < 0;
+  const BigInteger magnitude = boost::multiprecision::abs(value);
+  const uint64_t bits = BitLength(magnitude);
+  double result;
+  if (bits <= 64) {
+    // uint64 -> double rounds to nearest, ties to even.
+    result = static_cast<double>(magnitude.convert_to<uint64_t>());
+  } else {
+    // Keep the top 63 bits and fold every lower bit into a sticky bit: the one rounding of the
+    // 64-bit conversion is then the correct rounding of the whole value.
+    const uint64_t shift = bits - 63;
+    uint64_t top = BigInteger(magnitude >> shift).convert_to<uint64_t>() << 1;
+    if (boost::multiprecision::lsb(magnitude) < shift) top |= 1;
+    if (shift + 1 > 2000) {
+      result = std::numeric_limits<double>::infinity();
+    } else {
+      result = std::ldexp(static_cast<double>(top), static_cast<int>(shift) - 1);
+    }
+  }
+  return negative ? -result : result;
+}
+
+BigInteger BigIntegerConversions::FromDouble(double value) {
+  value = std::trunc(value);
+  if (std::fabs(value) < 9.2e18) return BigInteger(static_cast<int64_t>(value));
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  // 53 significant bits as an exact integer, then scaled by the remaining power of two.
+  const auto mantissa = static_cast<int64_t>(std::ldexp(fraction, 53));
+  BigInteger result = BigInteger(mantissa) << (exponent - 53);
+  return value < 0 ? BigInteger(-result) : result;
+}
+
+double BigIntegerConversions::Log(const BigInteger& value) {
+  if (value.is_zero()) return -std::numeric_limits<double>::infinity();
+  if (value.sign() < 0) return std::numeric_limits<double>::quiet_NaN();
+  const uint64_t bits = BitLength(value);
+  if (bits <= 1000) return std::log(ToDouble(value));
+  // Beyond the double range: the top 64 bits carry all the precision a double can hold.
+  const uint64_t shift = bits - 64;
+  return std::log(ToDouble(value >> shift)) + static_cast<double>(shift) * std::log(2.0);
+}
+
+uint64_t BigIntegerConversions::ToUInt64(const BigInteger& value) {
+  if (value.sign() < 0 || BitLength(value) > 64) throw OverflowError(UInt64OverflowMessage);
+  return value.convert_to<uint64_t>();
+}
+
+int32_t BigIntegerConversions::ToInt32(const BigInteger& value) {
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+    throw OverflowError(Int32OverflowMessage);
+  }
+  return value.convert_to<int32_t>();
+}
+
+}  // namespace tycoon
