@@ -1,14 +1,17 @@
 #pragma once
 
 #include <any>
+#include <climits>
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "numerics/BigInteger.h"
+#include "numerics/Decimal.h"
 #include "numerics/FormatProvider.h"
 #include "numerics/Fraction.h"
 #include "numerics/IntegerArgument.h"
@@ -165,7 +168,45 @@ class BigRational {
     return Compare(a, b) <=> 0;
   }
 
+  // Powers, roots and logarithms.
+
+  // (0, Fraction::Pow of the improper fraction): not reduced.
+  template <IntegerArgument E>
+  static BigRational Pow(const BigRational& baseValue, const E& exponent) {
+    return PowInteger(baseValue, BigInteger(exponent));
+  }
+  // Canonical; see Fraction::NthRoot.
+  static BigRational NthRoot(const BigRational& value, int32_t root, int32_t precision);
+  // NthRoot with root 2 and precision 30.
+  static BigRational Sqrt(const BigRational& value);
+  static double Log(const BigRational& rational);
+
+  // Parsing and conversions.
+
+  // "7", "1/2", "5 + 1/2", "5 1/2": integers read under the current culture; the pair is
+  // sign-normalised, not reduced. Fails with InvalidArgumentError.
+  static BigRational Parse(std::string_view value);
+  // nullptr counts as an absent text.
+  static BigRational Parse(const char* value);
+
+  // Fail with InvalidArgumentError (argument "value") for NaN and the infinities.
+  explicit BigRational(double value);
+  explicit BigRational(float value);
+  // Exact.
+  explicit BigRational(const Decimal& value);
+
+  explicit operator double() const;
+  // Fails with OverflowError beyond the decimal range.
+  explicit operator Decimal() const;
+  // The improper fraction, simplified.
+  operator Fraction() const;  // NOLINT: implicit on purpose
+
  private:
+  static BigRational PowInteger(const BigRational& baseValue, const BigInteger& exponent);
+  // The whole-number shortcuts shared by the conversions from floating point.
+  static std::optional<BigRational> CheckForWholeValues(double value);
+  template <class Real>
+  static BigRational FromReal(Real value);
   BigRational(BigInteger whole, const Fraction& fraction, int);
   // (w, 0/1): the form of every whole amount, whose sums, differences, products and order need
   // no fraction arithmetic. Mines pay and compare whole amounts many times a second.

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <any>
+#include <climits>
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "numerics/BigInteger.h"
+#include "numerics/Decimal.h"
 #include "numerics/FormatProvider.h"
 #include "numerics/IntegerArgument.h"
 
@@ -133,7 +136,67 @@ class Fraction {
     return Compare(a, b) <=> 0;
   }
 
+  // Powers, roots and logarithms.
+
+  // base^exponent, not reduced. Fails with InvalidArgumentError for a zero base and a negative
+  // exponent.
+  template <IntegerArgument E>
+  static Fraction Pow(const Fraction& base, const E& exponent) {
+    return PowInteger(base, BigInteger(exponent));
+  }
+  // base^(p/q) through q-th roots of precision 30 of n^p and d^p.
+  template <class F>
+    requires std::same_as<F, Fraction>
+  static Fraction Pow(const Fraction& base, const F& exponent) {
+    return PowFraction(base, exponent);
+  }
+  // The exact root when value is a root-th power of a fraction; otherwise a lower bound r with
+  // r^root <= value that lies less than 10^-precision below the true root. Fails with
+  // GeneralError for a negative value or a root below 1.
+  static Fraction NthRoot(const Fraction& value, const BigInteger& root, int32_t precision);
+  static Fraction Sqrt(const Fraction& value, int32_t precision);
+  // ln(numerator) - ln(denominator).
+  static double Log(const Fraction& fraction);
+
+  // Parsing and conversions.
+
+  // "34", "7/12": integers read under the current culture, stored unchanged. Fails with
+  // InvalidArgumentError for an empty text or more than one "/", and with FormatError for a piece
+  // that is not an integer.
+  static Fraction Parse(std::string_view value);
+  // nullptr counts as an absent text.
+  static Fraction Parse(const char* value);
+
+  // Fails with InvalidArgumentError (argument "value") for NaN and the infinities.
+  explicit Fraction(double value);
+  explicit Fraction(float value);
+  // Exact. Fails with InvalidArgumentError "invalid decimal" for a malformed flag word.
+  explicit Fraction(const Decimal& value);
+
+  explicit operator double() const;
+  // Fails with OverflowError when no scale from 28 down to 0 holds the value.
+  explicit operator Decimal() const;
+  // numerator / denominator truncated toward zero.
+  explicit operator BigInteger() const;
+
+  // Scales and limits of the conversions to double and decimal.
+  static constexpr int32_t _doubleMaxScale = 308;
+  static constexpr int32_t DecimalScaleMask = 0x00FF0000;
+  static constexpr int32_t DecimalSignMask = INT32_MIN;
+  static constexpr int32_t DecimalMaxScale = 28;
+  static const BigInteger& _doublePrecision();   // 10^308
+  static const BigInteger& _decimalPrecision();  // 10^28
+  static const BigInteger& _decimalMaxValue();   // 2^96 - 1
+  static const BigInteger& _decimalMinValue();   // -(2^96 - 1)
+
  private:
+  static Fraction PowInteger(const Fraction& base, const BigInteger& exponent);
+  static Fraction PowFraction(const Fraction& base, const Fraction& exponent);
+  // The whole-number shortcuts shared by every conversion from floating point.
+  static std::optional<Fraction> CheckForWholeValues(double value);
+  static Fraction Initialize(double value, int precision);
+  static bool IsInRangeDouble(const BigInteger& number);
+  static bool IsInRangeDecimal(const BigInteger& number);
   static Fraction RemainderOfIntegers(const BigInteger& dividend, const BigInteger& divisor);
   static BigInteger DivRemOfIntegers(const BigInteger& dividend, const BigInteger& divisor,
                                      Fraction& remainder);
