@@ -55,6 +55,7 @@ void Deposit::Start() {
   if (!goldText.empty()) _gold = ParseSaved(goldText);
   if (!investorsText.empty()) _investors = ParseSaved(investorsText);
   _isStarted = true;
+  UpdateInvestorsMultiplier();
 
   MoneyEvent.Raise(_money);
   GoldEvent.Raise(_gold);
@@ -108,16 +109,18 @@ BigRational Deposit::FromFloat(float f) {
 }
 
 BigRational Deposit::GetInvestorsMultiplier() const {
-  BigRational m;
-  if (_investorsIncomeCoefficient) {
-    m = _investors * *_investorsIncomeCoefficient;
-  } else {
-    // Asked before the wallet has started: answer from the saved investors.
-    const std::string text = SavedAmount::ReadText(_store, InvestorsKey, "");
-    const BigRational base = text.empty() ? BigRational(1) : ParseSaved(text);
-    m = base * FromFloat(_investorsIncomeFloat);
-  }
+  if (_isStarted) return _investorsMultiplier;
+  // Asked before the wallet has started: answer from the saved investors.
+  const std::string text = SavedAmount::ReadText(_store, InvestorsKey, "");
+  const BigRational base = text.empty() ? BigRational(1) : ParseSaved(text);
+  const BigRational m = base * FromFloat(_investorsIncomeFloat);
   return m > BigRational::One() ? m : BigRational::One();
+}
+
+void Deposit::UpdateInvestorsMultiplier() {
+  const BigRational m = _investors * *_investorsIncomeCoefficient;
+  _multiplierIsOne = !(m > BigRational::One());
+  _investorsMultiplier = _multiplierIsOne ? BigRational::One() : m;
 }
 
 void Deposit::GetIncomeMoney(const BigRational& amount) {
@@ -147,7 +150,11 @@ void Deposit::PayDeferredIncome() {
 }
 
 void Deposit::GetIncomeFromMine(const BigRational& income) {
-  GetIncomeMoney(income * GetInvestorsMultiplier());
+  if (_isStarted && _multiplierIsOne) {
+    GetIncomeMoney(income);
+  } else {
+    GetIncomeMoney(income * GetInvestorsMultiplier());
+  }
 }
 
 void Deposit::GetIncomeGold(const BigRational& amount) {
@@ -189,7 +196,13 @@ void Deposit::SaveMoneyChangeAndNotify() {
   SavedAmount::Write(_store, MoneyKey, _money);
   MoneyEvent.Raise(_money);
   // The offline time counts from the last change of money.
-  DateUtils::SetDateTime(_store, TimeKey, _clock.UtcNow());
+  const UtcTime now = _clock.UtcNow();
+  const std::int64_t second =
+      std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
+  if (_savedTimeSecond != second) {
+    DateUtils::SetDateTime(_store, TimeKey, now);
+    _savedTimeSecond = second;
+  }
 }
 
 void Deposit::SaveGoldChangeAndNotify() {
@@ -208,10 +221,13 @@ std::int32_t Deposit::CountPassedSeconds() {
   // Clamped in 64 bits: a save from decades ago must not wrap around to a negative count.
   const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now - saved).count();
   DateUtils::SetDateTime(_store, TimeKey, now);
+  _savedTimeSecond = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, MaxOfflineSeconds));
 }
 
-BigRational Deposit::SumIncomePerSecond(bool automatedOnly) const {
+const BigRational& Deposit::SumIncomePerSecond(bool automatedOnly) const {
+  CachedSum& cached = automatedOnly ? _automatedSum : _openSum;
+  if (cached.valid && cached.revision == _mineRevision) return cached.sum;
   // Every mine of the list counts, the last one included.
   BigRational sum = BigRational::Zero();
   for (const Mine* mine : _mineArray) {
@@ -219,7 +235,10 @@ BigRational Deposit::SumIncomePerSecond(bool automatedOnly) const {
     if (automatedOnly && !mine->IsAutomated()) continue;
     sum = sum + mine->GetIncomePerSecond();
   }
-  return sum;
+  cached.sum = std::move(sum);
+  cached.revision = _mineRevision;
+  cached.valid = true;
+  return cached.sum;
 }
 
 void Deposit::GetOfflineIncome() {
@@ -257,11 +276,18 @@ BigInteger Deposit::CalculateNthRoot(const BigInteger& number, std::int32_t n) {
   if (n <= 0) throw InvalidArgumentError("Степень должна быть положительным числом");
   if (number <= 0) return BigInteger(0);
   if (n == 1) return number;
-  // Start at a power of two at or above the root (number < 2^bits, so the root is below
-  // 2^ceil(bits/n)); the descent then needs a handful of steps even for huge money.
-  const unsigned bits = boost::multiprecision::msb(number) + 1;
   const unsigned un = static_cast<unsigned>(n);
-  BigInteger x = BigInteger(1) << ((bits + un - 1) / un);
+  BigInteger x;
+  if (n == 4) {
+    // The floor of the square root of the floor of the square root is the fourth root itself;
+    // the descent below then only confirms it.
+    x = boost::multiprecision::sqrt(boost::multiprecision::sqrt(number));
+  } else {
+    // A power of two at or above the root: number < 2^bits, so the root is below
+    // 2^ceil(bits/n).
+    const unsigned bits = boost::multiprecision::msb(number) + 1;
+    x = BigInteger(1) << ((bits + un - 1) / un);
+  }
   const BigInteger nMinusOne = n - 1;
   while (true) {
     const BigInteger y = (nMinusOne * x + number / boost::multiprecision::pow(x, un - 1)) / n;
@@ -272,6 +298,7 @@ BigInteger Deposit::CalculateNthRoot(const BigInteger& number, std::int32_t n) {
 
 void Deposit::AddInvestors(const BigRational& n) {
   _investors = _investors + n;
+  if (_isStarted) UpdateInvestorsMultiplier();
   SaveInvestorsChangeAndNotify();
 }
 

@@ -41,7 +41,10 @@ class Deposit : public SceneObject {
   Deposit(KeyValueStore& store, const UtcClock& clock, RoutineScheduler& routines);
 
   // Scene wiring, before the start phase: every mine and lock of the game, in authored order.
-  void SetMines(std::vector<Mine*> mines) { _mineArray = std::move(mines); }
+  void SetMines(std::vector<Mine*> mines) {
+    _mineArray = std::move(mines);
+    ++_mineRevision;
+  }
   void SetLocks(std::vector<Lock*> locks) { _lockArray = std::move(locks); }
   const std::vector<Mine*>& Mines() const { return _mineArray; }
   const std::vector<Lock*>& Locks() const { return _lockArray; }
@@ -58,6 +61,10 @@ class Deposit : public SceneObject {
   void GetIncomeFromMine(const BigRational& income);
   void GetIncomeGold(const BigRational& amount);
   BigRational GetInvestorsMultiplier() const;
+
+  // Told by a mine whenever its income per second, or its open or automated flag, changes: the
+  // half-second sums are counted again only then.
+  void OnMineIncomeChanged() { ++_mineRevision; }
 
   // Offline income, counted once 1.5 s after start.
   void GetOfflineIncome();
@@ -119,7 +126,8 @@ class Deposit : public SceneObject {
   std::optional<BigRational> ReadSavedAmount(std::string_view key) const;
 
   // Sums of GetIncomePerSecond over the mines saved as open (and as automated when asked).
-  BigRational SumIncomePerSecond(bool automatedOnly) const;
+  const BigRational& SumIncomePerSecond(bool automatedOnly) const;
+  void UpdateInvestorsMultiplier();
 
   KeyValueStore& _store;
   const UtcClock& _clock;
@@ -143,6 +151,20 @@ class Deposit : public SceneObject {
   bool _payingDeferred = false;
   // The root of the last whole money asked about; the two half-second routines ask together.
   mutable std::optional<std::pair<BigInteger, BigInteger>> _lastRoot;
+  // max(1, investors x coefficient), kept from start on; every payment needs it.
+  BigRational _investorsMultiplier;
+  bool _multiplierIsOne = true;
+  // The sums, with the mine revision they were counted at.
+  struct CachedSum {
+    std::uint64_t revision = 0;
+    bool valid = false;
+    BigRational sum;
+  };
+  std::uint64_t _mineRevision = 0;
+  mutable CachedSum _openSum;
+  mutable CachedSum _automatedSum;
+  // "TimeKey" holds whole seconds: within one second it would only be written again unchanged.
+  std::optional<std::int64_t> _savedTimeSecond;
 };
 
 }  // namespace tycoon

@@ -30,6 +30,7 @@ void Lock::RefreshEvents() {
   if (!_isStarted) return;
   UnlockCostEvent.Raise(_unlockCost);
   IsUnlockedEvent.Raise(_isUnlocked);
+  SettleAffordability();
   IsButtonAvailable.Raise(_isButtonAvailable);
 }
 
@@ -54,13 +55,26 @@ void Lock::LockScreen() {
 }
 
 void Lock::GetIsButtonAvailable() {
+  _affordabilityPending = false;
   _isButtonAvailable = _unlockCost <= _deposit.Money();
   IsButtonAvailable.Raise(_isButtonAvailable);
 }
 
 void Lock::OnMoneyEvent(const BigRational& money) {
+  if (IsButtonAvailable.SubscriberCount() == 0) {
+    // The wallet's money stays this money until its next money event.
+    _affordabilityPending = true;
+    return;
+  }
+  _affordabilityPending = false;
   _isButtonAvailable = _unlockCost <= money;
   IsButtonAvailable.Raise(_isButtonAvailable);
+}
+
+void Lock::SettleAffordability() {
+  if (!_affordabilityPending) return;
+  _affordabilityPending = false;
+  _isButtonAvailable = _unlockCost <= _deposit.Money();
 }
 
 }  // namespace tycoon

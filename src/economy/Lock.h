@@ -43,6 +43,8 @@ class Lock : public SceneObject {
  private:
   void GetIsButtonAvailable();
   void OnMoneyEvent(const BigRational& money);
+  // As for a mine: judged when asked while nobody listens to IsButtonAvailable.
+  void SettleAffordability();
 
   KeyValueStore& _store;
   std::string LockLevelStatusKey{SaveKeys::LockLevelStatusKey};
@@ -55,6 +57,7 @@ class Lock : public SceneObject {
   bool _isStarted = false;
   bool _isUnlocked = false;
   bool _isButtonAvailable = false;
+  bool _affordabilityPending = false;
 };
 
 }  // namespace tycoon

@@ -76,6 +76,7 @@ void Mine::Start() {
   _incomeUpgradeStep = SavedAmount::ParseAuthored(_incomeUpgradeStepString, IncomeUpgradeStepKey);
   _upgrade1Multiplier = BigRational(_insiderAsset._multiplier);
   _upgrade2Multiplier = BigRational(_upgrade2MultiplierInt);
+  UpdateIncomePerSecond();
 
   if (_isAutomated) {
     _isClickButtonEnabled = false;
@@ -122,10 +123,15 @@ bool Mine::IsOpened() const { return _store.GetInt(IsOpenedKey, 0) == 1; }
 
 BigRational Mine::GetInvestorsMultiplier() const { return _deposit.GetInvestorsMultiplier(); }
 
-BigRational Mine::GetIncomePerSecond() const {
-  if (!_isOpened) return BigRational::Zero();
-  if (_duration == 0 || _duration == 1) return _income;
-  return _income / BigRational(_duration);
+void Mine::UpdateIncomePerSecond() {
+  if (!_isOpened) {
+    _incomePerSecond = BigRational::Zero();
+  } else if (_duration == 0 || _duration == 1) {
+    _incomePerSecond = _income;
+  } else {
+    _incomePerSecond = _income / BigRational(_duration);
+  }
+  _deposit.OnMineIncomeChanged();
 }
 
 void Mine::Open() {
@@ -134,6 +140,7 @@ void Mine::Open() {
   _isOpened = true;
   if (_partners.audioPlayer) _partners.audioPlayer->PlayOpenSound();
   _store.SetInt(IsOpenedKey, 1);
+  UpdateIncomePerSecond();
   OpenStatusEvent.Raise(true);
   if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnOpenFirstMine();
 }
@@ -147,10 +154,10 @@ void Mine::OnMiningClick() {
 void Mine::StartDelayedIncome() {
   // One routine runs the cycle and, while the mine is automated, every cycle after it: a next
   // cycle starts within the step that paid the last one.
-  auto begun = std::make_shared<bool>(false);
-  const RoutineHandle handle = _routines.Start([this, begun]() -> RoutineWait {
-    if (!*begun) {
-      *begun = true;
+  const std::uint64_t cycle = ++_lastCycle;
+  const RoutineHandle handle = _routines.Start([this, cycle]() -> RoutineWait {
+    if (cycle > _begunCycle) {
+      _begunCycle = cycle;
       BeginCycle();
     } else {
       --_currentSeconds;
@@ -200,7 +207,11 @@ void Mine::PayCycle() {
   }
 }
 
-void Mine::NotifyMineIncome() { IncomeEvent.Raise(_income, IsAcceleratorRunning()); }
+void Mine::NotifyMineIncome() {
+  // Asking the accelerator costs a store read; without listeners there is nobody to tell.
+  if (IncomeEvent.SubscriberCount() == 0) return;
+  IncomeEvent.Raise(_income, IsAcceleratorRunning());
+}
 
 void Mine::RefreshEvents() {
   if (!_isStarted) return;
@@ -212,6 +223,7 @@ void Mine::RefreshEvents() {
   IsUpgraded1Event.Raise(_isUpgraded1);
   IsUpgraded2Event.Raise(_isUpgraded2);
   MineNameEvent.Raise(_mineAsset._mineNameKey);
+  SettleAffordability();
   IsButtonAvailable.Raise(_isButtonAvailable);
   ClickButtonEnableEvent.Raise(_isClickButtonEnabled);
   if (IsTutorialMine()) TutorialLevelChanged.Raise(_tutorialLevel);
@@ -228,11 +240,24 @@ void Mine::RefreshEvents() {
 }
 
 void Mine::OnMoneyEvent(const BigRational& money) {
+  if (IsButtonAvailable.SubscriberCount() == 0) {
+    // The wallet's money stays this money until its next money event, which comes here again.
+    _affordabilityPending = true;
+    return;
+  }
+  _affordabilityPending = false;
   _isButtonAvailable = _upgradeCost <= money;
   IsButtonAvailable.Raise(_isButtonAvailable);
 }
 
+void Mine::SettleAffordability() {
+  if (!_affordabilityPending) return;
+  _affordabilityPending = false;
+  _isButtonAvailable = _upgradeCost <= _deposit.Money();
+}
+
 void Mine::GetIsButtonAvailable() {
+  _affordabilityPending = false;
   _isButtonAvailable = _upgradeCost <= _deposit.Money();
   IsButtonAvailable.Raise(_isButtonAvailable);
 }
@@ -265,12 +290,14 @@ void Mine::UpgradeLevel() {
   }
   _level = _level + 1;
   _store.SetInt(LevelKey, _level);
+  UpdateIncomePerSecond();
   LevelEvent.Raise(_level);
   IncomeEvent.Raise(_income, IsAcceleratorRunning());
   UpgradeCostEvent.Raise(_upgradeCost);
 }
 
 void Mine::UpgradeLevelHelp() {
+  SettleAffordability();
   _income = _income + _incomeUpgradeStep;
   StoreIncome();
   // Levels below 0 only come from a damaged save; they take the first row.
@@ -280,6 +307,7 @@ void Mine::UpgradeLevelHelp() {
 }
 
 void Mine::UpgradeLevelStandart() {
+  SettleAffordability();
   bool addStep = true;
   if ((static_cast<std::int64_t>(_level) + 1) % 25 == 0) {
     if (_duration > 0) {
@@ -369,6 +397,7 @@ void Mine::ManagerHired() {
   if (_partners.dialogController) _partners.dialogController->CloseManagerDialog();
   _isAutomated = true;
   _store.SetInt(IsAutomatedKey, 1);
+  _deposit.OnMineIncomeChanged();
   IsAutomatedEvent.Raise(true);
   _isClickButtonEnabled = false;
   ClickButtonEnableEvent.Raise(false);
@@ -382,6 +411,7 @@ void Mine::MultiplyIncome(const BigRational& factor) {
   // The step carries the factor too, so every later level keeps it.
   _incomeUpgradeStep = _incomeUpgradeStep * factor;
   _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStep.ToString());
+  UpdateIncomePerSecond();
   IncomeEvent.Raise(_income, IsAcceleratorRunning());
 }
 
@@ -418,6 +448,7 @@ void Mine::ResetProgress() {
   _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
   _store.SetString(IncomeKey, _incomeString);
   _upgradeCostString = _defaultUpgradeCostString;
+  SettleAffordability();
   _upgradeCost = SavedAmount::ParseAuthored(_upgradeCostString, UpgradeCostKey);
   _store.SetString(UpgradeCostKey, _upgradeCostString);
   _incomeUpgradeStepString = _incomeString;
@@ -431,6 +462,7 @@ void Mine::ResetProgress() {
   _store.SetInt(IsAutomatedKey, 0);
   _store.SetInt(IsUpgraded1Key, 0);
   _store.SetInt(IsUpgraded2Key, 0);
+  UpdateIncomePerSecond();
 }
 
 }  // namespace tycoon

@@ -35,7 +35,8 @@ class Mine : public SceneObject {
   void Open();
   void OnMiningClick();
   void RefreshEvents();
-  BigRational GetIncomePerSecond() const;
+  // Neither the investors multiplier nor the accelerator; kept up to date as the mine changes.
+  const BigRational& GetIncomePerSecond() const { return _incomePerSecond; }
   BigRational GetInvestorsMultiplier() const;
 
   // Levels.
@@ -107,6 +108,10 @@ class Mine : public SceneObject {
   void NotifyMineIncome();
   void OnMoneyEvent(const BigRational& money);
   void GetIsButtonAvailable();
+  // Affordability is judged at every change of money; while nobody listens, the judgement waits
+  // until someone asks or the price is about to change (it must see the price of that moment).
+  void SettleAffordability();
+  void UpdateIncomePerSecond();
   void SubscribeTutorial();
   void OnTutorialLevelChanged(std::int32_t level);
   void UpgradeLevelHelp();
@@ -169,6 +174,11 @@ class Mine : public SceneObject {
 
   // The running production cycle, if any; the cycle's first step runs inside Start.
   RoutineHandle _cycle;
+  // Cycles are numbered; a cycle's first step has run once its number is at most _begunCycle.
+  std::uint64_t _lastCycle = 0;
+  std::uint64_t _begunCycle = 0;
+  bool _affordabilityPending = false;
+  BigRational _incomePerSecond;
 };
 
 }  // namespace tycoon

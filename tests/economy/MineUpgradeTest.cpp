@@ -191,6 +191,30 @@ TEST_F(MineUpgradeTest, APurchasePublishesLevelIncomePriceAndLeavesAffordability
   EXPECT_EQ(events, (std::vector<std::string>{"affordable true"}));
 }
 
+TEST_F(MineUpgradeTest, AffordabilityJudgedWhileNobodyListensIsAsStaleWhenShown) {
+  // The panel is hidden during the purchase and shown afterwards. A first mine's price drops
+  // from 8 to 5: the 5 left would pay the new price, but the judgement saw the old one.
+  SaveMoney(store, "21");
+  EconomyWorld world(store, clock);
+  Mine& mine = world.AddMine([] {
+    MineData data = MineSpec(2, "5", "8", 4);
+    data._isFirstMine = true;
+    return data;
+  }());
+  world.Start();
+  mine.Open();
+  mine.UpgradeLevel();
+  ASSERT_EQ(world.deposit.Money(), Whole(5));
+  ASSERT_EQ(mine.UpgradeCost(), Whole(5));
+  std::vector<bool> shown;
+  mine.IsButtonAvailable.Subscribe([&](bool v) { shown.push_back(v); });
+  mine.RefreshEvents();
+  world.deposit.GetIncomeGold(Whole(1));  // not money: still stale
+  mine.RefreshEvents();
+  world.deposit.GetIncomeFromMine(Whole(0));
+  EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
+}
+
 TEST_F(MineUpgradeTest, AnUnaffordableLevelChangesNothing) {
   SaveMoney(store, "39");
   SaveOpenMine(store, 1, false);

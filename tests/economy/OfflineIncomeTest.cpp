@@ -152,6 +152,37 @@ TEST_F(OfflineIncomeTest, IncomePerSecondCountsEveryOpenMineTwiceASecond) {
   EXPECT_EQ(published, (std::vector<BigRational>{Whole(0), Ratio(17, 2), Ratio(17, 2)}));
 }
 
+TEST_F(OfflineIncomeTest, IncomePerSecondFollowsEveryChangeOfAMine) {
+  SaveMoney(store, "1000");
+  SaveOpenMine(store, 1, false);
+  EconomyWorld world(store, clock);
+  Mine& first = world.AddMine(MineSpec(1, "10", "1", 4, 1.0f));  // optimizer 3
+  Mine& second = world.AddMine(MineSpec(2, "6", "1", 1, 1.0f));
+  std::optional<BigRational> perSecond;
+  world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { perSecond = v; });
+  world.Start();
+  const auto figure = [&] {
+    world.Advance(0.5);
+    return *perSecond;
+  };
+  EXPECT_EQ(figure(), Ratio(10, 4));
+  second.Open();
+  EXPECT_EQ(figure(), Ratio(10, 4) + Whole(6));
+  first.UpgradeLevel();
+  EXPECT_EQ(figure(), Ratio(20, 4) + Whole(6));
+  first.OptimizerHired();
+  EXPECT_EQ(figure(), Ratio(60, 4) + Whole(6));
+  while (first.Level() < 25) first.UpgradeLevel();  // the cycle halves to 2 s
+  EXPECT_EQ(figure(), first.Income() / Whole(2) + Whole(6));
+  world.deposit.CountFutureIncome(10);
+  EXPECT_EQ(world.deposit.FutureIncome(), Whole(0));
+  second.ManagerHired();
+  world.deposit.CountFutureIncome(10);
+  EXPECT_EQ(world.deposit.FutureIncome(), Whole(60));
+  world.deposit.AddInvestorsByMoney(Whole(0));
+  EXPECT_EQ(figure(), Whole(0));
+}
+
 TEST_F(OfflineIncomeTest, FutureIncomeIsCountedPublishedAndPaid) {
   store.SetString("InvestorsKey", "200");
   SaveOpenMine(store, 2, true);
