@@ -73,7 +73,12 @@ TEST(ExtensionMethodsSquareRoot, EdgeCases) {
 }
 
 TEST(ExtensionMethodsSquareRoot, NegativeInputOverflows) {
-  EXPECT_THROW(ExtensionMethods::SquareRoot(-1), OverflowError);
+  try {
+    ExtensionMethods::SquareRoot(-1);
+    ADD_FAILURE() << "no failure";
+  } catch (const OverflowError& error) {
+    EXPECT_STREQ(error.what(), "Value was either too large or too small for a UInt64.");
+  }
   EXPECT_THROW(ExtensionMethods::SquareRoot(-TenTo(300)), OverflowError);
 }
 
