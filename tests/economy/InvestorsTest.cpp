@@ -137,6 +137,16 @@ TEST_F(InvestorsTest, BuyingForMoneySpendsEverythingResetsMinesAndLocksEverythin
   EXPECT_EQ(other.UpgradeCost(), Whole(50));
   EXPECT_EQ(other.Duration(), 6);
 
+  // The staff are on offer again.
+  world.recorder.calls.clear();
+  other.Automate();
+  other.Upgrade1();
+  other.Upgrade2();
+  EXPECT_EQ(world.recorder.calls,
+            (std::vector<std::string>{"PlayClickSound", "OpenManagerDialog(manager,free,2)",
+                                      "PlayClickSound", "OpenInsiderDialog(insider,free,2)",
+                                      "PlayClickSound", "OpenOptimizerDialog(optimizer,free,2)"}));
+
   // The first mine runs through the first-mine table again; the lock costs the same again.
   world.deposit.GetIncomeGold(Whole(0));
   world.deposit.GetIncomeFromMine(Whole(100));

@@ -45,6 +45,7 @@ TEST_F(OfflineIncomeTest, AutomatedMinesEarnTheirIncomePerSecondTimesTheSecondsA
       {"200", 100, Whole(5100)},              // multiplier 6
       {"0", 10 * 86400, Ratio(17, 2) * Whole(604800)},  // capped at seven days
       {"0", 604800, Ratio(17, 2) * Whole(604800)},
+      {"0", 100LL * 365 * 86400, Ratio(17, 2) * Whole(604800)},  // beyond a 32-bit count
       {"0", 1, Ratio(17, 2)},
   };
   for (const Case& c : cases) {

@@ -158,6 +158,22 @@ TEST(SavedMineState, GarbageTextsAreTreatedAsMissingWithOneWarningNamingTheKey) 
   }
 }
 
+TEST(SavedMineState, AFirstMineWithANegativeSavedLevelTakesTheFirstPriceRow) {
+  MemoryKeyValueStore store;
+  ManualClock clock;
+  SaveMoney(store, "100");
+  SaveOpenMine(store, 3, false);
+  store.SetInt("LevelKey3", -5);
+  EconomyWorld world(store, clock);
+  MineData data = MineSpec(3, "5", "40", 4);
+  data._isFirstMine = true;
+  Mine& mine = world.AddMine(data);
+  world.Start();
+  mine.UpgradeLevel();
+  EXPECT_EQ(mine.UpgradeCost(), Whole(5));
+  EXPECT_EQ(mine.Level(), -4);
+}
+
 TEST(SavedMineState, ANegativeSavedCycleTimeIsTreatedAsMissing) {
   MemoryKeyValueStore store;
   ManualClock clock;
