@@ -104,6 +104,17 @@ BENCHMARK(BM_SimulatedSeconds)
     ->Args({300, 3})
     ->Unit(benchmark::kMillisecond);
 
+// What every payment must do however lean the rest is: save the whole money as decimal text.
+void BM_SaveMoneyText(benchmark::State& state) {
+  CachedKeyValueStore store(std::make_unique<MemoryBackend>());
+  BigInteger money = *WholeNumberText::Parse(Digits(static_cast<int>(state.range(0)), '3'));
+  for (auto _ : state) {
+    money += 1;
+    store.SetString(SaveKeys::MoneyKey, WholeNumberText::Format(money));
+  }
+}
+BENCHMARK(BM_SaveMoneyText)->Arg(35)->Arg(300);
+
 void BM_InvestorsOnOffer(benchmark::State& state) {
   const BigInteger money = *WholeNumberText::Parse(Digits(static_cast<int>(state.range(0)), '3'));
   for (auto _ : state) benchmark::DoNotOptimize(Deposit::CalculateNthRoot(money, 4));

@@ -150,10 +150,12 @@ void Deposit::PayDeferredIncome() {
 }
 
 void Deposit::GetIncomeFromMine(const BigRational& income) {
-  if (_isStarted && _multiplierIsOne) {
+  if (!_isStarted) {
+    GetIncomeMoney(income * GetInvestorsMultiplier());
+  } else if (_multiplierIsOne) {
     GetIncomeMoney(income);
   } else {
-    GetIncomeMoney(income * GetInvestorsMultiplier());
+    GetIncomeMoney(income * _investorsMultiplier);
   }
 }
 
