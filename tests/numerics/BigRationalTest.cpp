@@ -13,6 +13,7 @@
 #include "numerics/CultureInfo.h"
 #include "numerics/InvalidArgumentError.h"
 #include "numerics/WholeNumberText.h"
+#include "support/CultureScope.h"
 
 namespace tycoon {
 namespace {
@@ -358,19 +359,6 @@ TEST(BigRationalEquality, StdHashAgreesWithEquality) {
   EXPECT_EQ(amounts.size(), 2u);
 }
 
-// Switches the current culture for one test and puts the previous one back.
-class CurrentCultureScope {
- public:
-  explicit CurrentCultureScope(const CultureInfo& culture)
-      : _previous(CultureInfo::CurrentCulture()) {
-    CultureInfo::SetCurrentCulture(culture);
-  }
-  ~CurrentCultureScope() { CultureInfo::SetCurrentCulture(_previous); }
-
- private:
-  CultureInfo _previous;
-};
-
 NumberFormatInfo TildeFormat() {
   NumberFormatInfo format;
   format.SetNegativeSign("~");
@@ -388,7 +376,7 @@ TEST(BigRationalText, FollowsTheProviderOrTheCurrentCulture) {
   EXPECT_EQ(Of(5, 1, 2).ToString("D3", tilde), "oos & ooi/ooz");
   EXPECT_EQ(Of(-5, 1, 2).ToString("D2", CultureInfo::InvariantCulture()), "-05 - 01/02");
 
-  const CurrentCultureScope scope(tilde);
+  const testing::CultureScope scope(tilde);
   EXPECT_EQ(Of(-5, 1, 2).ToString(), "~s ~ i/z");
   EXPECT_EQ(Of(12, 1).ToString(), "iz");
   EXPECT_EQ(Of(5, 1, 2).ToString(CultureInfo::InvariantCulture()), "5 + 1/2");
@@ -397,7 +385,7 @@ TEST(BigRationalText, FollowsTheProviderOrTheCurrentCulture) {
 TEST(BigRationalText, AFormatAloneIsNotApplied) {
   EXPECT_EQ(Of(5, 1, 2).ToString("D3"), "5 + 1/2");
   EXPECT_EQ(Of(5, 1, 2).ToString("no such format"), "5 + 1/2");
-  const CurrentCultureScope scope(CultureInfo("x-tilde", TildeFormat()));
+  const testing::CultureScope scope(CultureInfo("x-tilde", TildeFormat()));
   EXPECT_EQ(Of(5, 1, 2).ToString("D3"), "s & i/z");
 }
 
