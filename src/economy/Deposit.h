@@ -109,7 +109,6 @@ class Deposit : public SceneObject {
       return true;
     }
     void Release() { _taken = false; }
-    bool Taken() const { return _taken; }
 
    private:
     bool _taken = false;
@@ -122,9 +121,6 @@ class Deposit : public SceneObject {
   void SaveInvestorsChangeAndNotify();
   void AddInvestors(const BigRational& n);
   std::int32_t CountPassedSeconds();
-  // The saved whole amount under key, or nothing when there is none or it is not a whole number.
-  std::optional<BigRational> ReadSavedAmount(std::string_view key) const;
-
   // Sums of GetIncomePerSecond over the mines saved as open (and as automated when asked).
   const BigRational& SumIncomePerSecond(bool automatedOnly) const;
   void UpdateInvestorsMultiplier();
