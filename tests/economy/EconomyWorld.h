@@ -109,7 +109,7 @@ class FakeAccelerator final : public IncomeAccelerator {
 };
 
 // A mine as the author would set it; the offers cost money unless changed.
-inline MineData MineSpec(std::int32_t saveId, std::string income, std::string price,
+inline MineData AuthoredMine(std::int32_t saveId, std::string income, std::string price,
                          std::int32_t duration, float factor = 1.15f) {
   MineData data;
   data._incomeString = std::move(income);
@@ -125,7 +125,7 @@ inline MineData MineSpec(std::int32_t saveId, std::string income, std::string pr
   return data;
 }
 
-inline LockData LockSpec(std::int32_t saveId, std::string price) {
+inline LockData AuthoredLock(std::int32_t saveId, std::string price) {
   return LockData{std::move(price), saveId, "tab_" + std::to_string(saveId)};
 }
 

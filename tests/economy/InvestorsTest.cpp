@@ -88,12 +88,12 @@ TEST_F(InvestorsTest, BuyingForMoneySpendsEverythingResetsMinesAndLocksEverythin
   SaveOpenMine(store, 2, true);
   EconomyWorld world(store, clock);
   Mine& first = world.AddMine([] {
-    MineData data = MineSpec(1, "5", "4", 3);
+    MineData data = AuthoredMine(1, "5", "4", 3);
     data._isFirstMine = true;
     return data;
   }());
-  Mine& other = world.AddMine(MineSpec(2, "7", "50", 6));
-  Lock& lock = world.AddLock(LockSpec(1, "5"));
+  Mine& other = world.AddMine(AuthoredMine(2, "7", "50", 6));
+  Lock& lock = world.AddLock(AuthoredLock(1, "5"));
   world.Start();
   lock.Unlock();
   for (int i = 0; i < 39; ++i) first.UpgradeLevel();
@@ -160,7 +160,7 @@ TEST_F(InvestorsTest, BuyingWithZeroOnOfferStillSpendsAndResets) {
   SaveMoney(store, "9");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "7", "50", 6));
+  Mine& mine = world.AddMine(AuthoredMine(2, "7", "50", 6));
   world.Start();
   world.deposit.AddInvestorsByMoney(world.deposit.GetInvestorsPurchase());
   EXPECT_EQ(world.deposit.Money(), Whole(0));
@@ -173,8 +173,8 @@ TEST_F(InvestorsTest, BuyingForGoldOnlyAddsInvestors) {
   SaveOpenMine(store, 2, true);
   store.SetString("InvestorsKey", "30");
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "7", "50", 6));
-  Lock& lock = world.AddLock(LockSpec(1, "5"));
+  Mine& mine = world.AddMine(AuthoredMine(2, "7", "50", 6));
+  Lock& lock = world.AddLock(AuthoredLock(1, "5"));
   store.SetInt("LockLevelStatusKey1", 1);
   world.Start();
   world.deposit.AddInvestorsByGold(world.deposit.GetInvestorsPurchase());
@@ -190,7 +190,7 @@ TEST_F(InvestorsTest, AResetInTheMiddleOfACyclePaysNothingAndTheRefreshMakesTheM
   SaveMoney(store, "10000");
   SaveOpenMine(store, 2, true);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "7", "50", 4));
+  Mine& mine = world.AddMine(AuthoredMine(2, "7", "50", 4));
   world.Start();
   world.Advance(2);
   ASSERT_TRUE(mine.IsMining());
@@ -218,7 +218,7 @@ TEST_F(InvestorsTest, ACycleCutByAResetDoesNotRunBesideTheNextOne) {
   SaveOpenMine(store, 1, true);
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine([] {
-    MineData data = MineSpec(1, "7", "4", 4);
+    MineData data = AuthoredMine(1, "7", "4", 4);
     data._isFirstMine = true;
     return data;
   }());
@@ -239,8 +239,8 @@ TEST_F(InvestorsTest, PurchasePreviewAndAfterPurchaseIncomeArePublishedTwiceASec
   store.SetString("InvestorsKey", "100");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
-  world.AddMine(MineSpec(1, "1000", "50", 1));     // closed
-  world.AddMine(MineSpec(2, "100", "50", 2));      // 50 a second, the last of the list
+  world.AddMine(AuthoredMine(1, "1000", "50", 1));     // closed
+  world.AddMine(AuthoredMine(2, "100", "50", 2));      // 50 a second, the last of the list
   std::vector<std::string> previews;
   std::vector<BigRational> after;
   world.deposit.MoneyInvestorsPurchase.Subscribe([&](const BigRational& m, const BigRational& n) {
@@ -259,7 +259,7 @@ TEST_F(InvestorsTest, AfterPurchaseIncomeHasNoLowerBound) {
   SaveOpenMine(store, 2, false);
   SaveMoney(store, "9");
   EconomyWorld world(store, clock);
-  world.AddMine(MineSpec(2, "100", "50", 2));
+  world.AddMine(AuthoredMine(2, "100", "50", 2));
   std::optional<BigRational> after;
   world.deposit.IncomeAfterInvestorsPerSecond.Subscribe([&](const BigRational& v) { after = v; });
   world.Start();

@@ -27,7 +27,7 @@ std::vector<std::string>& Track(Lock& lock, std::vector<std::string>& events) {
 
 TEST_F(LockTest, StartsLockedAndPublishesAffordabilityThenPriceStateAffordability) {
   EconomyWorld world(store, clock);
-  Lock& lock = world.AddLock(LockSpec(1, "25"));
+  Lock& lock = world.AddLock(AuthoredLock(1, "25"));
   std::vector<std::string> events;
   Track(lock, events);
   world.Start();
@@ -39,7 +39,7 @@ TEST_F(LockTest, StartsLockedAndPublishesAffordabilityThenPriceStateAffordabilit
 TEST_F(LockTest, APriceEqualToTheBalanceUnlocksAndLeavesZero) {
   SaveMoney(store, "25");
   EconomyWorld world(store, clock);
-  Lock& lock = world.AddLock(LockSpec(2, "25"));
+  Lock& lock = world.AddLock(AuthoredLock(2, "25"));
   world.Start();
   std::vector<std::string> events;
   Track(lock, events);
@@ -51,14 +51,14 @@ TEST_F(LockTest, APriceEqualToTheBalanceUnlocksAndLeavesZero) {
   EXPECT_EQ(store.GetInt("LockLevelStatusKey2", 0), 1);
 
   EconomyWorld next(store, clock);
-  Lock& again = next.AddLock(LockSpec(2, "25"));
+  Lock& again = next.AddLock(AuthoredLock(2, "25"));
   next.Start();
   EXPECT_TRUE(again.IsUnlocked());
 }
 
 TEST_F(LockTest, ARefusedUnlockPublishesAndSavesLocked) {
   EconomyWorld world(store, clock);
-  Lock& lock = world.AddLock(LockSpec(2, "25"));
+  Lock& lock = world.AddLock(AuthoredLock(2, "25"));
   store.SetInt("LockLevelStatusKey2", 1);
   world.Start();
   std::vector<std::string> events;
@@ -74,7 +74,7 @@ TEST_F(LockTest, ARefusedUnlockPublishesAndSavesLocked) {
 TEST_F(LockTest, EveryPaidUnlockChargesAgain) {
   SaveMoney(store, "100");
   EconomyWorld world(store, clock);
-  Lock& lock = world.AddLock(LockSpec(2, "30"));
+  Lock& lock = world.AddLock(AuthoredLock(2, "30"));
   world.Start();
   lock.Unlock();
   lock.Unlock();
@@ -84,9 +84,9 @@ TEST_F(LockTest, EveryPaidUnlockChargesAgain) {
 TEST_F(LockTest, LocksAndMinesWithTheSameSaveIdKeepSeparateKeys) {
   SaveMoney(store, "100");
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(1, "5", "10", 1));
-  Lock& first = world.AddLock(LockSpec(1, "10"));
-  Lock& second = world.AddLock(LockSpec(2, "10"));
+  Mine& mine = world.AddMine(AuthoredMine(1, "5", "10", 1));
+  Lock& first = world.AddLock(AuthoredLock(1, "10"));
+  Lock& second = world.AddLock(AuthoredLock(2, "10"));
   world.Start();
   first.Unlock();
   mine.Open();
@@ -100,7 +100,7 @@ TEST_F(LockTest, LocksAndMinesWithTheSameSaveIdKeepSeparateKeys) {
 
 TEST_F(LockTest, AffordabilityFollowsEveryChangeOfMoney) {
   EconomyWorld world(store, clock);
-  Lock& lock = world.AddLock(LockSpec(2, "25"));
+  Lock& lock = world.AddLock(AuthoredLock(2, "25"));
   world.Start();
   std::vector<std::string> events;
   Track(lock, events);

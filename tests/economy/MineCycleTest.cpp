@@ -56,7 +56,7 @@ class MineCycleTest : public ::testing::Test {
 TEST_F(MineCycleTest, FreshMineFormsItsKeysPublishesItsStateAndOpensAtItsPrice) {
   SaveMoney(store, "100");
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   MineEvents events(mine, world.loop);
   world.Start();
   // Start: affordability against the wallet, then the refresh, then the first income.
@@ -86,7 +86,7 @@ TEST_F(MineCycleTest, FreshMineFormsItsKeysPublishesItsStateAndOpensAtItsPrice) 
 
 TEST_F(MineCycleTest, OpeningWithoutEnoughMoneyChangesNothing) {
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   world.recorder.calls.clear();
   mine.Open();
@@ -99,7 +99,7 @@ TEST_F(MineCycleTest, OpeningWithoutEnoughMoneyChangesNothing) {
 TEST_F(MineCycleTest, HandCycleCountsDownOneSecondApartAndPaysWithTheLastSecond) {
   SaveMoney(store, "40");
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   mine.Open();
   MineEvents events(mine, world.loop);
@@ -129,8 +129,8 @@ TEST_F(MineCycleTest, ZeroSecondCycles) {
   SaveOpenMine(store, 1, false);
   SaveOpenMine(store, 2, true);
   EconomyWorld world(store, clock);
-  Mine& hand = world.AddMine(MineSpec(1, "7", "1", 0));
-  Mine& automated = world.AddMine(MineSpec(2, "100", "1", 0));
+  Mine& hand = world.AddMine(AuthoredMine(1, "7", "1", 0));
+  Mine& automated = world.AddMine(AuthoredMine(2, "100", "1", 0));
   MineEvents autoEvents(automated, world.loop);
   autoEvents.skipIncome = true;
   world.Start();
@@ -151,7 +151,7 @@ TEST_F(MineCycleTest, TheAcceleratorCountsAtTheMomentOfPayment) {
   SaveMoney(store, "0");
   SaveOpenMine(store, 3, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   mine.OnMiningClick();
   world.Advance(3);
@@ -168,7 +168,7 @@ TEST_F(MineCycleTest, AMineWithoutAcceleratorPaysPlainIncome) {
   SaveMoney(store, "0");
   SaveOpenMine(store, 3, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddBareMine(MineSpec(3, "5", "40", 1));
+  Mine& mine = world.AddBareMine(AuthoredMine(3, "5", "40", 1));
   world.Start();
   mine.OnMiningClick();
   world.Advance(1);
@@ -177,7 +177,7 @@ TEST_F(MineCycleTest, AMineWithoutAcceleratorPaysPlainIncome) {
 
 TEST_F(MineCycleTest, IncomeIsPublishedEverySecondOpenOrNot) {
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   std::vector<std::string> incomes;
   mine.IncomeEvent.Subscribe([&](const BigRational& v, bool x) {
@@ -202,7 +202,7 @@ TEST_F(MineCycleTest, IncomePerSecondIsExact) {
     store.Clear();
     SaveOpenMine(store, 3, false);
     EconomyWorld world(store, clock);
-    Mine& mine = world.AddMine(MineSpec(3, c.income, "40", c.duration));
+    Mine& mine = world.AddMine(AuthoredMine(3, c.income, "40", c.duration));
     world.Start();
     EXPECT_EQ(mine.GetIncomePerSecond(), c.perSecond) << c.income << "/" << c.duration;
   }
@@ -212,7 +212,7 @@ TEST_F(MineCycleTest, ARestartedAutomatedMineResumesWithoutAPress) {
   SaveMoney(store, "0");
   SaveOpenMine(store, 3, true);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 2));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 2));
   MineEvents events(mine, world.loop);
   world.Start();
   EXPECT_TRUE(mine.IsMining());
@@ -226,7 +226,7 @@ TEST_F(MineCycleTest, ManagerHiredDuringAHandCycleTakesOverWithoutASecondCycle) 
   SaveMoney(store, "0");
   SaveOpenMine(store, 3, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   mine.OnMiningClick();
   world.Advance(2);
@@ -246,7 +246,7 @@ TEST_F(MineCycleTest, ManagerHiredOnAnIdleMineStartsACycleAtOnce) {
   SaveMoney(store, "0");
   SaveOpenMine(store, 3, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   mine.ManagerHired();
   EXPECT_TRUE(mine.IsMining());

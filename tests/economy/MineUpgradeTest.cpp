@@ -34,7 +34,7 @@ TEST_F(MineUpgradeTest, StandardMineWorkedExample) {
   SaveOpenMine(store, 2, false);
   {
     EconomyWorld world(store, clock);
-    Mine& mine = world.AddMine(MineSpec(2, "5", "40", 4, 1.15f));
+    Mine& mine = world.AddMine(AuthoredMine(2, "5", "40", 4, 1.15f));
     world.Start();
     EXPECT_EQ(Buy(world, mine, 2), (std::vector<BigRational>{Whole(40), Whole(46)}));
     EXPECT_EQ(mine.Level(), 3);
@@ -50,7 +50,7 @@ TEST_F(MineUpgradeTest, StandardMineWorkedExample) {
   store.SetInt("LevelKey2", 3);
   store.SetString("IncomeKey2", "15");
   EconomyWorld next(store, clock);
-  Mine& mine = next.AddMine(MineSpec(2, "5", "40", 4, 1.15f));
+  Mine& mine = next.AddMine(AuthoredMine(2, "5", "40", 4, 1.15f));
   next.Start();
   EXPECT_EQ(mine.UpgradeCost(), Whole(52));
   EXPECT_EQ(mine.IncomeUpgradeStep(), Whole(15));  // never saved: the loaded income
@@ -71,7 +71,7 @@ TEST_F(MineUpgradeTest, EveryTwentyFifthLevelHalvesTheCycleThenDoublesIncomeAndS
     SaveMoney(store, Plenty);
     SaveOpenMine(store, 2, false);
     EconomyWorld world(store, clock);
-    Mine& mine = world.AddMine(MineSpec(2, "5", "40", c.authoredDuration, 1.0f));
+    Mine& mine = world.AddMine(AuthoredMine(2, "5", "40", c.authoredDuration, 1.0f));
     world.Start();
     std::vector<std::int32_t> durations;
     BigRational income = mine.Income(), step = mine.IncomeUpgradeStep();
@@ -103,7 +103,7 @@ TEST_F(MineUpgradeTest, DurationThreeAtTheDoublingLevel) {
   store.SetString("IncomeKey2", "100");
   store.SetString("IncomeUpgradeStepKey2", "5");
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "5", "40", 3, 1.0f));
+  Mine& mine = world.AddMine(AuthoredMine(2, "5", "40", 3, 1.0f));
   world.Start();
   mine.UpgradeLevel();
   EXPECT_EQ(mine.Income(), Whole(210));
@@ -115,7 +115,7 @@ TEST_F(MineUpgradeTest, FirstMineWorkedExample) {
   SaveMoney(store, "1000");
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine([] {
-    MineData data = MineSpec(4, "1", "4", 1, 1.15f);
+    MineData data = AuthoredMine(4, "1", "4", 1, 1.15f);
     data._isFirstMine = true;
     return data;
   }());
@@ -140,7 +140,7 @@ TEST_F(MineUpgradeTest, FirstMineStillUsesTheTableAtLevelSixteenAndHalvesAtTwent
   store.SetInt("LevelKey4", 16);
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine([] {
-    MineData data = MineSpec(4, "1", "4", 8, 1.15f);
+    MineData data = AuthoredMine(4, "1", "4", 8, 1.15f);
     data._isFirstMine = true;
     return data;
   }());
@@ -160,7 +160,7 @@ TEST_F(MineUpgradeTest, PriceFactorComesFromTheSinglePrecisionProduct) {
   SaveMoney(store, "1000");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "5", "100", 4, 1.05f));
+  Mine& mine = world.AddMine(AuthoredMine(2, "5", "100", 4, 1.05f));
   world.Start();
   mine.UpgradeLevel();
   EXPECT_EQ(mine.UpgradeCost(), Whole(104));
@@ -170,7 +170,7 @@ TEST_F(MineUpgradeTest, APurchasePublishesLevelIncomePriceAndLeavesAffordability
   SaveMoney(store, "50");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "5", "40", 4, 1.15f));
+  Mine& mine = world.AddMine(AuthoredMine(2, "5", "40", 4, 1.15f));
   world.Start();
   std::vector<std::string> events;
   mine.LevelEvent.Subscribe([&](std::int32_t v) { events.push_back("level " + std::to_string(v)); });
@@ -197,7 +197,7 @@ TEST_F(MineUpgradeTest, AffordabilityJudgedWhileNobodyListensIsAsStaleWhenShown)
   SaveMoney(store, "21");
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine([] {
-    MineData data = MineSpec(2, "5", "8", 4);
+    MineData data = AuthoredMine(2, "5", "8", 4);
     data._isFirstMine = true;
     return data;
   }());
@@ -219,7 +219,7 @@ TEST_F(MineUpgradeTest, AnUnaffordableLevelChangesNothing) {
   SaveMoney(store, "39");
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(1, "5", "40", 4), /*withTutorial=*/true);
+  Mine& mine = world.AddMine(AuthoredMine(1, "5", "40", 4), /*withTutorial=*/true);
   world.Start();
   world.recorder.calls.clear();
   int events = 0;

@@ -29,8 +29,8 @@ class OfflineIncomeTest : public ::testing::Test {
     clock.Advance(away);
   }
   static void AddMines(EconomyWorld& world) {
-    world.AddMine(MineSpec(1, "10", "1", 4));
-    world.AddMine(MineSpec(2, "6", "1", 1));
+    world.AddMine(AuthoredMine(1, "10", "1", 4));
+    world.AddMine(AuthoredMine(2, "6", "1", 1));
   }
 };
 
@@ -124,8 +124,8 @@ TEST_F(OfflineIncomeTest, CollectingPaysOnceTwiceOrThreeTimesAndKeepsTheOffer) {
   LeaveFor(seconds(100));
   store.SetString("MoneyKey", "0");
   EconomyWorld world(store, clock);
-  world.AddMine(MineSpec(1, "40", "1", 4));  // 10 a second: 1000 in 100 s
-  world.AddMine(MineSpec(2, "0", "1", 4));
+  world.AddMine(AuthoredMine(1, "40", "1", 4));  // 10 a second: 1000 in 100 s
+  world.AddMine(AuthoredMine(2, "0", "1", 4));
   world.Start();
   world.Advance(1.5);
   ASSERT_EQ(world.deposit.OfflineIncome(), Whole(1000));
@@ -142,9 +142,9 @@ TEST_F(OfflineIncomeTest, IncomePerSecondCountsEveryOpenMineTwiceASecond) {
   SaveOpenMine(store, 1, false);
   SaveOpenMine(store, 3, false);
   EconomyWorld world(store, clock);
-  world.AddMine(MineSpec(1, "10", "1", 4));
-  world.AddMine(MineSpec(2, "100", "1", 1));  // closed
-  world.AddMine(MineSpec(3, "6", "1", 1));    // last of the list
+  world.AddMine(AuthoredMine(1, "10", "1", 4));
+  world.AddMine(AuthoredMine(2, "100", "1", 1));  // closed
+  world.AddMine(AuthoredMine(3, "6", "1", 1));    // last of the list
   std::vector<BigRational> published;
   world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { published.push_back(v); });
   world.Start();
@@ -157,8 +157,8 @@ TEST_F(OfflineIncomeTest, IncomePerSecondFollowsEveryChangeOfAMine) {
   SaveMoney(store, "1000");
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
-  Mine& first = world.AddMine(MineSpec(1, "10", "1", 4, 1.0f));  // optimizer 3
-  Mine& second = world.AddMine(MineSpec(2, "6", "1", 1, 1.0f));
+  Mine& first = world.AddMine(AuthoredMine(1, "10", "1", 4, 1.0f));  // optimizer 3
+  Mine& second = world.AddMine(AuthoredMine(2, "6", "1", 1, 1.0f));
   std::optional<BigRational> perSecond;
   world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { perSecond = v; });
   world.Start();
@@ -188,8 +188,8 @@ TEST_F(OfflineIncomeTest, FutureIncomeIsCountedPublishedAndPaid) {
   store.SetString("InvestorsKey", "200");
   SaveOpenMine(store, 2, true);
   EconomyWorld world(store, clock);
-  world.AddMine(MineSpec(1, "10", "1", 4));
-  world.AddMine(MineSpec(2, "6", "1", 1));
+  world.AddMine(AuthoredMine(1, "10", "1", 4));
+  world.AddMine(AuthoredMine(2, "6", "1", 1));
   std::vector<BigRational> published;
   world.deposit.FutureIncomeEvent.Subscribe([&](const BigRational& v) { published.push_back(v); });
   world.Start();
@@ -204,7 +204,7 @@ TEST_F(OfflineIncomeTest, FutureIncomeIsCountedPublishedAndPaid) {
 TEST_F(OfflineIncomeTest, FutureIncomeWithoutAutomatedMinesIsPublishedAsZero) {
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
-  world.AddMine(MineSpec(1, "10", "1", 4));
+  world.AddMine(AuthoredMine(1, "10", "1", 4));
   std::vector<BigRational> published;
   world.deposit.FutureIncomeEvent.Subscribe([&](const BigRational& v) { published.push_back(v); });
   world.Start();

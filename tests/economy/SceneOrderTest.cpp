@@ -93,12 +93,12 @@ std::map<std::string, std::string> PlayFromSave(std::optional<std::uint32_t> see
   EconomyWorld world(store, clock);
   PublishedState state;
   state.Watch(world.deposit);
-  world.AddMine(MineSpec(1, "5", "40", 3));
-  world.AddMine(MineSpec(2, "20", "400", 5));
-  world.AddMine(MineSpec(3, "100", "200000", 10));
-  world.AddMine(MineSpec(4, "9", "1000", 2));
-  world.AddLock(LockSpec(1, "1000"));
-  world.AddLock(LockSpec(2, "200000"));
+  world.AddMine(AuthoredMine(1, "5", "40", 3));
+  world.AddMine(AuthoredMine(2, "20", "400", 5));
+  world.AddMine(AuthoredMine(3, "100", "200000", 10));
+  world.AddMine(AuthoredMine(4, "9", "1000", 2));
+  world.AddLock(AuthoredLock(1, "1000"));
+  world.AddLock(AuthoredLock(2, "200000"));
   for (auto& mine : world.mines) state.Watch(*mine);
   for (auto& lock : world.locks) state.Watch(*lock);
   world.Start(seed);
@@ -147,7 +147,7 @@ TEST(SavedMineState, GarbageTextsAreTreatedAsMissingWithOneWarningNamingTheKey) 
     store.SetString(c.key, c.text);
     CapturingLog log;
     EconomyWorld world(store, clock);
-    Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+    Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
     world.Start();
     EXPECT_EQ(mine.Income(), c.income);
     EXPECT_EQ(mine.UpgradeCost(), c.price);
@@ -165,7 +165,7 @@ TEST(SavedMineState, AFirstMineWithANegativeSavedLevelTakesTheFirstPriceRow) {
   SaveOpenMine(store, 3, false);
   store.SetInt("LevelKey3", -5);
   EconomyWorld world(store, clock);
-  MineData data = MineSpec(3, "5", "40", 4);
+  MineData data = AuthoredMine(3, "5", "40", 4);
   data._isFirstMine = true;
   Mine& mine = world.AddMine(data);
   world.Start();
@@ -182,7 +182,7 @@ TEST(SavedMineState, ANegativeSavedCycleTimeIsTreatedAsMissing) {
   store.SetInt("DurationKey3", -2);
   CapturingLog log;
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(3, "5", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   EXPECT_EQ(mine.Duration(), 4);
   EXPECT_EQ(log.Count("DurationKey3"), 1u);

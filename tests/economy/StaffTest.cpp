@@ -20,7 +20,7 @@ TEST_F(StaffTest, OptimizerAndInsiderMultiplyIncomeAndStep) {
   SaveMoney(store, "1000");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "10", "40", 4));  // optimizer 3, insider 2
+  Mine& mine = world.AddMine(AuthoredMine(2, "10", "40", 4));  // optimizer 3, insider 2
   world.Start();
   mine.HireOptimizer();
   mine.HireInsider();
@@ -35,7 +35,7 @@ TEST_F(StaffTest, OptimizerAndInsiderMultiplyIncomeAndStep) {
 
   // The saved income already holds the factors: nothing is multiplied again after a restart.
   EconomyWorld next(store, clock);
-  Mine& again = next.AddMine(MineSpec(2, "10", "40", 4));
+  Mine& again = next.AddMine(AuthoredMine(2, "10", "40", 4));
   next.Start();
   EXPECT_EQ(again.Income(), Whole(120));
   EXPECT_EQ(again.IncomeUpgradeStep(), Whole(60));
@@ -44,7 +44,7 @@ TEST_F(StaffTest, OptimizerAndInsiderMultiplyIncomeAndStep) {
 TEST_F(StaffTest, HiresReportPublishAndCloseInOrder) {
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(1, "10", "40", 4), /*withTutorial=*/true);
+  Mine& mine = world.AddMine(AuthoredMine(1, "10", "40", 4), /*withTutorial=*/true);
   world.Start();
   std::vector<std::string> events;
   mine.IsAutomatedEvent.Subscribe([&](bool) { world.recorder.calls.push_back("IsAutomatedEvent"); });
@@ -71,7 +71,7 @@ TEST_F(StaffTest, HiresReportPublishAndCloseInOrder) {
 TEST_F(StaffTest, StaffButtonsPlayTheClickAndOpenTheDialogWithTheOfferAndHiredFlag) {
   SaveOpenMine(store, 5, true);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(5, "10", "40", 4));
+  Mine& mine = world.AddMine(AuthoredMine(5, "10", "40", 4));
   world.Start();
   world.recorder.calls.clear();
   mine.Automate();
@@ -108,7 +108,7 @@ TEST_F(StaffTest, PaymentByCurrency) {
     store.SetString("GoldKey", "5");
     SaveOpenMine(store, 2, false);
     EconomyWorld world(store, clock);
-    MineData data = MineSpec(2, "10", "40", 4);
+    MineData data = AuthoredMine(2, "10", "40", 4);
     data._managerAsset._currency = c.currency;
     data._managerAsset._amount = c.amount;
     Mine& mine = world.AddMine(data);
@@ -133,7 +133,7 @@ TEST_F(StaffTest, AFreeMoneyOfferStillCountsAsAChangeOfMoney) {
   SaveMoney(store, "0");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
-  Mine& mine = world.AddMine(MineSpec(2, "10", "40", 4));  // offers cost "0"
+  Mine& mine = world.AddMine(AuthoredMine(2, "10", "40", 4));  // offers cost "0"
   world.Start();
   int moneyEvents = 0;
   world.deposit.MoneyEvent.Subscribe([&](const BigRational&) { ++moneyEvents; });
@@ -147,7 +147,7 @@ TEST_F(StaffTest, AFreeMoneyOfferStillCountsAsAChangeOfMoney) {
 TEST_F(StaffTest, PartnersThatAreNotWiredHaveNoEffect) {
   SaveMoney(store, "100");
   EconomyWorld world(store, clock);
-  MineData data = MineSpec(1, "10", "40", 1);
+  MineData data = AuthoredMine(1, "10", "40", 1);
   data._optimizerAsset._currency = BoostCurrency::Advertising;
   Mine& mine = world.AddBareMine(data);
   world.Start();
@@ -168,8 +168,8 @@ TEST_F(StaffTest, OnlyTheTutorialMineReportsTriggers) {
   EconomyWorld world(store, clock);
   world.recorder.tutorialStarted = true;
   world.recorder.tutorialLevel = 4;
-  Mine& tutorialMine = world.AddMine(MineSpec(1, "10", "40", 1), /*withTutorial=*/true);
-  Mine& other = world.AddMine(MineSpec(2, "10", "40", 1), /*withTutorial=*/true);
+  Mine& tutorialMine = world.AddMine(AuthoredMine(1, "10", "40", 1), /*withTutorial=*/true);
+  Mine& other = world.AddMine(AuthoredMine(2, "10", "40", 1), /*withTutorial=*/true);
   std::vector<std::int32_t> relayed;
   tutorialMine.TutorialLevelChanged.Subscribe([&](std::int32_t v) { relayed.push_back(v); });
   other.TutorialLevelChanged.Subscribe([&](std::int32_t v) { relayed.push_back(-v); });
