@@ -17,7 +17,8 @@ namespace tycoon {
 namespace {
 
 // Every mine open, automated and past level 100, so that its cycle time is 0 and it pays every
-// second; plenty of money and investors, so that every affordability check has work to do.
+// second; plenty of money, and investors whose multiplier has a fraction (4500.03), as after most investor
+// purchases, so that money carries a fraction too.
 void FillEveryMineOpenAndAutomated(KeyValueStore& store, const GameContent& content) {
   for (const MineContent& mine : content.mines) {
     const std::int32_t id = mine.data._saveId;
@@ -27,7 +28,7 @@ void FillEveryMineOpenAndAutomated(KeyValueStore& store, const GameContent& cont
     store.SetInt(SaveKeys::ForObject(SaveKeys::DurationKey, id), 0);
   }
   store.SetString(SaveKeys::MoneyKey, "123456789012345678901234567890");
-  store.SetString(SaveKeys::InvestorsKey, "150000");
+  store.SetString(SaveKeys::InvestorsKey, "150001");
 }
 
 class Rig {

@@ -167,8 +167,11 @@ BigRational BigRational::GreatestCommonDivisor(const BigRational& left,
 }
 
 int BigRational::Compare(const BigRational& left, const BigRational& right) {
-  if (IsPlainWhole(left) && IsPlainWhole(right)) {
-    return left._wholePart < right._wholePart ? -1 : (right._wholePart < left._wholePart ? 1 : 0);
+  // A proper fraction n/d with 0 <= n < d keeps the value within one step of its whole part, away
+  // from zero, so different whole parts already order the values.
+  if (HasProperFraction(left) && HasProperFraction(right)) {
+    if (left._wholePart != right._wholePart) return left._wholePart < right._wholePart ? -1 : 1;
+    if (IsPlainWhole(left) && IsPlainWhole(right)) return 0;
   }
   const BigRational l = Reduce(left);
   const BigRational r = Reduce(right);

@@ -213,6 +213,10 @@ class BigRational {
   static bool IsPlainWhole(const BigRational& value) {
     return value._fractionalPart.Numerator().is_zero() && value._fractionalPart.Denominator() == 1;
   }
+  static bool HasProperFraction(const BigRational& value) {
+    const Fraction& f = value._fractionalPart;
+    return f.Numerator().sign() >= 0 && f.Denominator().sign() > 0 && f.Numerator() < f.Denominator();
+  }
   static BigRational DivideIntegers(const BigInteger& dividend, const BigInteger& divisor);
   static BigRational RemainderOfIntegers(const BigInteger& dividend, const BigInteger& divisor);
   void NormalizeSignInPlace();

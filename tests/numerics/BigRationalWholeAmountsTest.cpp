@@ -43,6 +43,33 @@ TEST(BigRationalWholeAmountsTest, ShortRoadGivesTheGeneralRoadsParts) {
   }
 }
 
+TEST(BigRationalWholeAmountsTest, WholePartsOrderAmountsWithProperFractions) {
+  auto r = [](long long whole, long long n, long long d) {
+    return BigRational(BigInteger(whole), Fraction(BigInteger(n), BigInteger(d)));
+  };
+  struct Case {
+    BigRational left, right;
+    int expected;
+  };
+  const Case cases[] = {
+      {r(5, 9, 10), r(6, 0, 1), -1},    // 5.9 < 6
+      {r(6, 1, 10), r(5, 9, 10), 1},    // 6.1 > 5.9
+      {r(-5, 1, 2), r(-5, 0, 1), -1},   // -5.5 < -5
+      {r(-6, 0, 1), r(-5, 1, 2), -1},   // -6 < -5.5
+      {r(-1, 1, 2), r(0, 1, 2), -1},    // -1.5 < 0.5
+      {r(0, -3, 4), r(0, 1, 4), -1},    // -0.75 < 0.25: a sign below 1 sits on the numerator
+      {r(0, -3, 4), r(-1, 0, 1), 1},    // -0.75 > -1
+      {r(2, 3, 2), r(3, 1, 4), 1},      // 3.5 > 3.25: an improper fraction takes the long road
+      {r(2, 2, 4), r(2, 1, 2), 0},      // 2.5 = 2.5, unreduced
+      {r(7, 0, 5), r(7, 0, 1), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BigRational::Compare(c.left, c.right), c.expected)
+        << c.left.ToString() << " vs " << c.right.ToString();
+    EXPECT_EQ(BigRational::Compare(c.right, c.left), -c.expected);
+  }
+}
+
 TEST(BigRationalWholeAmountsTest, AmountsWithAFractionStillCompareByValue) {
   const BigRational halfMore(BigInteger(5), Fraction(BigInteger(1), BigInteger(2)));
   EXPECT_LT(BigRational(5), halfMore);
