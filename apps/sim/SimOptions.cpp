@@ -1,0 +1,135 @@
+#include "SimOptions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace tycoon {
+namespace {
+
+std::optional<double> ParseNumber(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<double> SimOptions::ParseDuration(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  double unit = 1.0;
+  std::string number = text;
+  switch (text.back()) {
+    case 's': unit = 1.0; number.pop_back(); break;
+    case 'm': unit = 60.0; number.pop_back(); break;
+    case 'h': unit = 3600.0; number.pop_back(); break;
+    case 'd': unit = 86400.0; number.pop_back(); break;
+    default: break;
+  }
+  const auto value = ParseNumber(number);
+  if (!value || *value < 0) return std::nullopt;
+  return *value * unit;
+}
+
+const char* SimOptions::StrategyName(Strategy strategy) {
+  return strategy == Strategy::Greedy ? "greedy" : "cheapest";
+}
+
+std::string SimOptions::Usage() {
+  return "usage: tycoon-sim [options]\n"
+         "  --duration D       simulated play in this run (90s, 45m, 6h, 4d; default 4d)\n"
+         "  --strategy S       greedy (best return on investment) or cheapest (default greedy)\n"
+         "  --seed N           order of the start phase and the bot's timing (default 1)\n"
+         "  --save FILE        SQLite save: a new game if missing, else resumed\n"
+         "  --offline D        time away before a resumed run (offline income; default 0)\n"
+         "  --out DIR          where the CSV and the chart go (default build/sim)\n"
+         "  --content DIR      authored content (default: the repository's content/)\n"
+         "  --frame S          frame cap in game seconds (default 1; the game's is 0.3333)\n"
+         "  --think S          seconds between the bot's looks at the game (default 2)\n"
+         "  --sample S         seconds between chart samples (default 60)\n"
+         "  --reset-factor F   buy investors when they multiply income by F (default 2)\n"
+         "  --stop-at-goal     end the run once 333 x 10^18 money is reached\n"
+         "  --quiet            only the milestone table\n";
+}
+
+std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args,
+                                            std::string& error) {
+  SimOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value\n" + Usage();
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    auto fail = [&](const std::string& text) {
+      error = "bad value for " + arg + ": " + text + "\n" + Usage();
+      return std::nullopt;
+    };
+    if (arg == "--help" || arg == "-h") {
+      error = Usage();
+      return std::nullopt;
+    } else if (arg == "--stop-at-goal") {
+      options.stopAtGoal = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (arg == "--duration" || arg == "--offline") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      const auto seconds = ParseDuration(*text);
+      if (!seconds) return fail(*text);
+      (arg == "--duration" ? options.durationSeconds : options.offlineSeconds) = *seconds;
+    } else if (arg == "--strategy") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      if (*text == "greedy") {
+        options.strategy = Strategy::Greedy;
+      } else if (*text == "cheapest") {
+        options.strategy = Strategy::CheapestFirst;
+      } else {
+        return fail(*text);
+      }
+    } else if (arg == "--seed") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      const auto number = ParseNumber(*text);
+      if (!number || *number < 0 || *number > 4294967295.0 || *number != std::floor(*number)) {
+        return fail(*text);
+      }
+      options.seed = static_cast<std::uint32_t>(*number);
+    } else if (arg == "--save" || arg == "--out" || arg == "--content") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      if (text->empty()) return fail("an empty path");
+      (arg == "--save" ? options.saveFile
+                       : arg == "--out" ? options.outputFolder : options.contentFolder) = *text;
+    } else if (arg == "--frame" || arg == "--think" || arg == "--sample" ||
+               arg == "--reset-factor") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      const auto number = ParseNumber(*text);
+      if (!number || *number <= 0) return fail(*text);
+      if (arg == "--frame") {
+        // Longer frames would stretch the one-second cycle steps: results would change.
+        if (*number > 1.0) return fail(*text + " (at most 1)");
+        options.frameSeconds = *number;
+      } else if (arg == "--think") {
+        options.thinkSeconds = *number;
+      } else if (arg == "--sample") {
+        options.sampleSeconds = *number;
+      } else {
+        if (*number < 1.0) return fail(*text + " (at least 1)");
+        options.resetFactor = *number;
+      }
+    } else {
+      error = "unknown option " + arg + "\n" + Usage();
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace tycoon

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tycoon {
+
+// What one simulator run does; read from the command line.
+struct SimOptions {
+  enum class Strategy { Greedy, CheapestFirst };
+
+  double durationSeconds = 4 * 86400.0;  // simulated play in this run
+  Strategy strategy = Strategy::Greedy;
+  std::uint32_t seed = 1;
+  std::string saveFile;         // SQLite save; empty: nothing is kept
+  double offlineSeconds = 0.0;  // time away before this run, when it resumes a save
+  std::string outputFolder = "build/sim";
+  std::string contentFolder;    // empty: the repository's content/
+  double frameSeconds = 1.0;    // the frame cap the loop runs with
+  double thinkSeconds = 2.0;    // how often the bot looks at the game
+  double sampleSeconds = 60.0;  // chart and CSV resolution
+  double resetFactor = 2.0;     // buy investors once they multiply income by this much
+  bool stopAtGoal = false;      // end the run once 333 x 10^18 money is reached
+  bool quiet = false;
+
+  // nullopt with the message in error; "--help" gives the usage text as the error.
+  static std::optional<SimOptions> Parse(const std::vector<std::string>& args,
+                                         std::string& error);
+  static std::string Usage();
+  // "90", "90s", "45m", "6h", "2.5d" in seconds.
+  static std::optional<double> ParseDuration(const std::string& text);
+  static const char* StrategyName(Strategy strategy);
+};
+
+}  // namespace tycoon

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/FrameLoop.h"
+#include "platform/KeyValueStore.h"
+
+namespace tycoon {
+
+// The game commits its store at the end of every frame; at thousands of simulated frames a second
+// that would be thousands of SQLite transactions. This passes every read and write straight
+// through and commits once per interval of game time, and always when told to flush.
+class ThrottledCommitStore final : public KeyValueStore {
+ public:
+  ThrottledCommitStore(KeyValueStore& inner, const FrameLoop& loop, double intervalSeconds)
+      : _inner(inner), _loop(loop), _interval(intervalSeconds) {}
+
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
+    return _inner.GetInt(key, defaultValue);
+  }
+  void SetInt(std::string_view key, std::int32_t value) override { _inner.SetInt(key, value); }
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+    return _inner.GetString(key, defaultValue);
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    _inner.SetString(key, value);
+  }
+  bool HasKey(std::string_view key) const override { return _inner.HasKey(key); }
+
+  void Commit() override {
+    if (_loop.Time() < _nextCommit) return;
+    _nextCommit = _loop.Time() + _interval;
+    _inner.Commit();
+  }
+  void Flush() { _inner.Commit(); }
+
+ private:
+  KeyValueStore& _inner;
+  const FrameLoop& _loop;
+  double _interval;
+  double _nextCommit = 0.0;
+};
+
+}  // namespace tycoon
