@@ -43,6 +43,7 @@ std::string SimOptions::Usage() {
          "  --seed N           order of the start phase and the bot's timing (default 1)\n"
          "  --save FILE        SQLite save: a new game if missing, else resumed\n"
          "  --offline D        time away before a resumed run (offline income; default 0)\n"
+         "  --session D        the app quits and restarts after this much play (default 1h)\n"
          "  --out DIR          where the CSV and the chart go (default build/sim)\n"
          "  --content DIR      authored content (default: the repository's content/)\n"
          "  --frame S          frame cap in game seconds (default 1; the game's is 0.3333)\n"
@@ -76,12 +77,14 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       options.stopAtGoal = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
-    } else if (arg == "--duration" || arg == "--offline") {
+    } else if (arg == "--duration" || arg == "--offline" || arg == "--session") {
       const auto text = value();
       if (!text) return std::nullopt;
       const auto seconds = ParseDuration(*text);
-      if (!seconds) return fail(*text);
-      (arg == "--duration" ? options.durationSeconds : options.offlineSeconds) = *seconds;
+      if (!seconds || (arg == "--session" && *seconds < 10)) return fail(*text);
+      (arg == "--duration"  ? options.durationSeconds
+       : arg == "--offline" ? options.offlineSeconds
+                            : options.sessionSeconds) = *seconds;
     } else if (arg == "--strategy") {
       const auto text = value();
       if (!text) return std::nullopt;

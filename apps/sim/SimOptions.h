@@ -20,6 +20,7 @@ struct SimOptions {
   std::string contentFolder;    // empty: the repository's content/
   double frameSeconds = 1.0;    // the frame cap the loop runs with
   double thinkSeconds = 2.0;    // how often the bot looks at the game
+  double sessionSeconds = 3600; // the app quits and starts again after this much play
   double sampleSeconds = 60.0;  // chart and CSV resolution
   double resetFactor = 2.0;     // buy investors once they multiply income by this much
   bool stopAtGoal = false;      // end the run once 333 x 10^18 money is reached

@@ -1,10 +1,10 @@
 #include "Simulation.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +21,7 @@ namespace {
 
 // A new game starts at a fixed virtual time, so that runs repeat exactly.
 constexpr long long NewGameUtcMs = 1'767'225'600'000;  // 2026-01-01 00:00:00 UTC
-// The store commits once per minute of game time, and at the end.
+// The store commits once per minute of game time, and when a session ends.
 constexpr double CommitInterval = 60.0;
 
 BigRational Whole(const char* digits) { return BigRational(*WholeNumberText::Parse(digits)); }
@@ -31,15 +31,28 @@ std::string DefaultContentFolder() {
   // Run from a build folder: build/native/tycoon-sim.
   std::error_code ignored;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  const auto candidate = exe.parent_path().parent_path().parent_path() / "content";
-  return candidate.string();
+  return (exe.parent_path().parent_path().parent_path() / "content").string();
 }
 
 }  // namespace
 
-Simulation::Simulation(const SimOptions& options) : _options(options) {
-  GameContent content = ContentLoader::LoadFolder(
-      _options.contentFolder.empty() ? DefaultContentFolder() : _options.contentFolder);
+Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
+    : throttled(*simulation._store, loop, CommitInterval),
+      clock(UtcTime{std::chrono::milliseconds{startUtcMs}}, loop),
+      model(simulation._content, throttled, clock, loop),
+      bot(model, simulation._options.strategy, simulation._options.resetFactor,
+          simulation._options.thinkSeconds,
+          simulation._options.seed + static_cast<std::uint32_t>(simulation._sessions),
+          [&simulation] { return simulation._reached25M; }) {
+  loop.SetMaxDelta(simulation._options.frameSeconds);
+}
+
+Simulation::Session::~Session() { subscriptions.Clear(); }
+
+Simulation::Simulation(const SimOptions& options)
+    : _options(options),
+      _content(ContentLoader::LoadFolder(_options.contentFolder.empty() ? DefaultContentFolder()
+                                                                        : _options.contentFolder)) {
   if (_options.saveFile.empty()) {
     _store = std::make_unique<CachedKeyValueStore>(std::make_unique<MemoryStorageBackend>());
   } else {
@@ -47,23 +60,16 @@ Simulation::Simulation(const SimOptions& options) : _options(options) {
     _store = std::make_unique<SqliteKeyValueStore>(_options.saveFile);
   }
   LoadState();
-  _loop.SetMaxDelta(_options.frameSeconds);
-  _throttled = std::make_unique<ThrottledCommitStore>(*_store, _loop, CommitInterval);
-  _clock = std::make_unique<VirtualClock>(UtcTime{std::chrono::milliseconds{_startUtcMs}}, _loop);
-  _model = std::make_unique<GameModel>(std::move(content), *_throttled, *_clock, _loop);
-  _bot = std::make_unique<BotPlayer>(*_model, _options.strategy, _options.resetFactor,
-                                     _options.thinkSeconds, _options.seed,
-                                     [this] { return _reached25M; });
-  Subscribe();
 }
 
 Simulation::~Simulation() {
-  _subscriptions.Clear();
-  _bot.reset();
-  _model.reset();  // commits what is left
+  _session.reset();
+  _store.reset();
 }
 
-double Simulation::PlaySeconds() const { return _playedBefore + _loop.Time(); }
+double Simulation::PlaySeconds() const {
+  return _playedBefore + (_session ? _session->loop.Time() : 0.0);
+}
 
 void Simulation::LoadState() {
   _startUtcMs = NewGameUtcMs;
@@ -76,8 +82,6 @@ void Simulation::LoadState() {
                 static_cast<long long>(_options.offlineSeconds * 1000.0);
   _runs = state.value("runs", 0);
   _milestones = Milestones::FromJson(state.value("milestones", nlohmann::json::object()));
-  _reached25M = _milestones.Has("money 25M");
-  _reachedGoal = _milestones.Has("money 333e18");
   std::vector<SimRecorder::Sample> samples;
   for (const auto& s : state.value("samples", nlohmann::json::array())) {
     samples.push_back({s[0], s[1], s[2], s[3], s[4], s[5]});
@@ -92,62 +96,62 @@ void Simulation::SaveState() {
   for (const auto& s : _recorder.Samples()) {
     samples.push_back({s.playSeconds, s.moneyLog10, s.incomeLog10, s.money, s.income, s.investors});
   }
-  const nlohmann::json state = {
-      {"playSeconds", PlaySeconds()},
-      {"utcMs", std::chrono::duration_cast<std::chrono::milliseconds>(
-                    _clock->UtcNow().time_since_epoch())
-                    .count()},
-      {"runs", _runs + 1},
-      {"milestones", _milestones.ToJson()},
-      {"samples", samples},
-      {"resets", _recorder.Resets()},
-      {"investorPurchases", _purchasesOfInvestors}};
+  const nlohmann::json state = {{"playSeconds", PlaySeconds()},
+                                {"utcMs", _startUtcMs},
+                                {"runs", _runs + 1},
+                                {"milestones", _milestones.ToJson()},
+                                {"samples", samples},
+                                {"resets", _recorder.Resets()},
+                                {"investorPurchases", _purchasesOfInvestors}};
   _store->SetString(SimStateKey, state.dump());
+  _store->Commit();
 }
 
 Milestones::Entry Simulation::Now(std::string what) const {
-  const Deposit& wallet = _model->Wallet();
+  const Deposit& wallet = _session->model.Wallet();
   return Milestones::Entry{PlaySeconds(), std::move(what),
                            CurrencyDisplayer::DisplayCurrency(wallet.Money()),
                            WholeNumberText::Format(wallet.Investors().WholePart())};
 }
 
-void Simulation::Subscribe() {
-  const GameContent& content = _model->Content();
-  for (std::size_t i = 0; i < _model->MineCount(); ++i) {
-    Mine& mine = _model->MineAt(i);
+void Simulation::Subscribe(Session& session) {
+  GameModel& model = session.model;
+  Subscriptions& subscriptions = session.subscriptions;
+  for (std::size_t i = 0; i < model.MineCount(); ++i) {
+    Mine& mine = model.MineAt(i);
     const std::string id = std::to_string(mine.SaveId());
-    const std::string name = id + " " + content.mines[i].data._mineAsset._mineNameKey + " (" +
-                             std::string(MineTabs::Name(content.mines[i].tab)) + ")";
-    _subscriptions.Add(mine.OpenStatusEvent, [this, id, name](bool opened) {
+    const std::string name = id + " " + _content.mines[i].data._mineAsset._mineNameKey + " (" +
+                             std::string(MineTabs::Name(_content.mines[i].tab)) + ")";
+    subscriptions.Add(mine.OpenStatusEvent, [this, id, name](bool opened) {
       if (opened) _milestones.ReachOnce("open " + id, Now("mine " + name + " opened"));
     });
-    _subscriptions.Add(mine.IsAutomatedEvent, [this, id, name](bool automated) {
+    subscriptions.Add(mine.IsAutomatedEvent, [this, id, name](bool automated) {
       if (automated) _milestones.ReachOnce("manager " + id, Now("manager of mine " + name));
     });
   }
-  for (std::size_t l = 0; l < _model->LockCount(); ++l) {
-    Lock& lock = _model->LockAt(l);
+  for (std::size_t l = 0; l < model.LockCount(); ++l) {
+    Lock& lock = model.LockAt(l);
     const std::string id = std::to_string(lock.SaveId());
     const std::string name = "lock " + id + " (" + lock.Covers() + ")";
-    _subscriptions.Add(lock.IsUnlockedEvent, [this, id, name](bool unlocked) {
+    subscriptions.Add(lock.IsUnlockedEvent, [this, id, name](bool unlocked) {
       if (unlocked) _milestones.ReachOnce("lock " + id, Now(name + " bought"));
     });
   }
-  Deposit& wallet = _model->Wallet();
+  Deposit& wallet = model.Wallet();
   static const BigRational TutorialInvestors = Whole("25000000");
   static const BigRational Goal = Whole("333000000000000000000");
-  _subscriptions.Add(wallet.MoneyEvent, [this](const BigRational& money) {
+  subscriptions.Add(wallet.MoneyEvent, [this](const BigRational& money) {
     if (!_reached25M && money >= TutorialInvestors) {
-      _reached25M = true;
-      _milestones.ReachOnce("money 25M", Now("money 25 000 000"));
+      _reached25M = _milestones.Has("money 25M") ||
+                    _milestones.ReachOnce("money 25M", Now("money 25 000 000"));
     }
     if (!_reachedGoal && money >= Goal) {
-      _reachedGoal = true;
-      _milestones.ReachOnce("money 333e18", Now("money 333 x 10^18"));
+      _reachedGoal = _milestones.Has("money 333e18") ||
+                     _milestones.ReachOnce("money 333e18", Now("money 333 x 10^18"));
     }
   });
-  _subscriptions.Add(wallet.InvestorsEvent, [this](const BigRational& investors) {
+  _investorsKnown = false;
+  subscriptions.Add(wallet.InvestorsEvent, [this](const BigRational& investors) {
     if (_investorsKnown && investors > _lastInvestors) {
       ++_purchasesOfInvestors;
       const BigRational bought = investors - _lastInvestors;
@@ -158,19 +162,19 @@ void Simulation::Subscribe() {
     _lastInvestors = investors;
     _investorsKnown = true;
   });
-  _subscriptions.Add(wallet.IncomePerSecond, [this](const BigRational& perSecond) {
+  subscriptions.Add(wallet.IncomePerSecond, [this](const BigRational& perSecond) {
     _incomePerSecond = AmountApprox::ToDouble(perSecond);
   });
   // The player closes the offline-income dialog, which collects the amount once.
-  _subscriptions.Add(wallet.OfflineIncomeEvent, [this](const BigRational& amount) {
+  subscriptions.Add(wallet.OfflineIncomeEvent, [this](const BigRational& amount) {
     const std::string shown = CurrencyDisplayer::DisplayCurrency(amount);
-    _model->Wallet().GetOfflineIncome();
+    _session->model.Wallet().GetOfflineIncome();
     _milestones.Add(Now("offline income collected: " + shown));
   });
 }
 
 void Simulation::Sample() {
-  const Deposit& wallet = _model->Wallet();
+  const Deposit& wallet = _session->model.Wallet();
   SimRecorder::Sample s;
   s.playSeconds = PlaySeconds();
   s.money = AmountApprox::ToDouble(wallet.Money());
@@ -187,37 +191,67 @@ int Simulation::Run(std::ostream& out) {
         << Milestones::FormatPlayTime(_playedBefore) << " of play, "
         << Milestones::FormatPlayTime(_options.offlineSeconds) << " away\n";
   }
+  const double playedAtStart = _playedBefore;
+  _reached25M = _milestones.Has("money 25M");
+  _reachedGoal = _milestones.Has("money 333e18");
   const auto wallStart = std::chrono::steady_clock::now();
-  _model->Start(_options.seed);
-  _bot->Start();
   const double frame = _options.frameSeconds;
-  const double end = _options.durationSeconds;
-  while (_loop.Time() < end - 1e-9) {
-    _loop.Tick(frame);
-    if (_loop.Time() >= _nextSample) {
-      Sample();
-      _nextSample = _loop.Time() + _options.sampleSeconds;
+  double left = _options.durationSeconds;
+  double nextSample = 0;  // in this session's game time
+  while (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
+    _session = std::make_unique<Session>(*this, _startUtcMs);
+    Subscribe(*_session);
+    _session->model.Start(_options.seed + static_cast<std::uint32_t>(_sessions));
+    _session->bot.Start();
+    FrameLoop& loop = _session->loop;
+    const double length = std::min(left, _options.sessionSeconds);
+    nextSample = 0;
+    while (loop.Time() < length - 1e-9) {
+      loop.Tick(frame);
+      if (loop.Time() >= nextSample) {
+        Sample();
+        nextSample = loop.Time() + _options.sampleSeconds;
+      }
+      if (_options.stopAtGoal && _reachedGoal) break;
     }
-    if (_options.stopAtGoal && _reachedGoal) break;
+    Sample();
+    // The app quits: everything is saved already, the store commits what the last frames left.
+    left -= loop.Time();
+    _frames += loop.FrameCount();
+    _startUtcMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      _session->clock.UtcNow().time_since_epoch())
+                      .count();
+    const double played = loop.Time();
+    _session->throttled.Flush();
+    if (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
+      _session.reset();
+      _playedBefore += played;
+      ++_sessions;
+    } else {
+      break;
+    }
   }
-  Sample();
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double playedNow = PlaySeconds() - playedAtStart;
+  const std::string money = CurrencyDisplayer::DisplayCurrency(_session->model.Wallet().Money());
+  const std::string investors =
+      WholeNumberText::Format(_session->model.Wallet().Investors().WholePart());
   SaveState();
-  _throttled->Flush();
+  const double totalPlay = PlaySeconds();
+  _session.reset();
+  _playedBefore = totalPlay;
 
   _milestones.PrintTable(out);
   if (!_options.quiet) {
     out << "\nstrategy " << SimOptions::StrategyName(_options.strategy) << ", seed "
-        << _options.seed << ", frame " << frame << " s; played "
-        << Milestones::FormatPlayTime(_loop.Time()) << " in this run ("
-        << Milestones::FormatPlayTime(PlaySeconds()) << " in all); money "
-        << CurrencyDisplayer::DisplayCurrency(_model->Wallet().Money()) << ", investors "
-        << WholeNumberText::Format(_model->Wallet().Investors().WholePart()) << ", "
-        << _bot->Purchases() << " purchases\n";
-    out << std::fixed << std::setprecision(0) << "speed: " << _loop.Time() / wall
+        << _options.seed << ", frame " << frame << " s, " << (_sessions + 1)
+        << " sessions; played " << Milestones::FormatPlayTime(playedNow) << " in this run ("
+        << Milestones::FormatPlayTime(totalPlay) << " in all); money " << money
+        << ", investors " << investors << "\n";
+    out << std::fixed << std::setprecision(0) << "speed: " << playedNow / wall
         << " simulated seconds per wall-clock second (" << std::setprecision(2) << wall
-        << " s wall, " << _loop.FrameCount() << " frames)\n";
+        << " s wall, " << _frames << " frames)\n";
   }
   WriteOutputs(out);
   return 0;
@@ -226,8 +260,8 @@ int Simulation::Run(std::ostream& out) {
 void Simulation::WriteOutputs(std::ostream& out) {
   std::error_code error;
   std::filesystem::create_directories(_options.outputFolder, error);
-  const std::string base = _options.outputFolder + "/sim-" +
-                           SimOptions::StrategyName(_options.strategy);
+  const std::string base =
+      _options.outputFolder + "/sim-" + SimOptions::StrategyName(_options.strategy);
   std::string problem;
   const std::string title = std::string("tycoon-sim, ") +
                             SimOptions::StrategyName(_options.strategy) + ", seed " +

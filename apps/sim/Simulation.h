@@ -17,9 +17,11 @@
 namespace tycoon {
 
 // One run of the balance simulator: the model assembly on a virtual clock at full speed, played
-// by the bot, resumed from and saved to the save file. Its own bookkeeping (play time so far,
-// the virtual time, the milestones and the chart samples) is kept in the same save under
-// "SimStateKey", which the game never reads.
+// by the bot, resumed from and saved to the save file. The run is cut into sessions: at the end
+// of each the app quits and starts again at once, as players do, which drops the fractions that
+// exact prices gather level after level (every level multiplies a price's denominator by up to
+// 100). Its own bookkeeping (play time so far, the virtual time, the milestones and the chart
+// samples) is kept in the same save under "SimStateKey", which the game never reads.
 class Simulation {
  public:
   static constexpr const char* SimStateKey = "SimStateKey";
@@ -33,29 +35,38 @@ class Simulation {
 
   double PlaySeconds() const;
   const Milestones& Reached() const { return _milestones; }
-  GameModel& Model() { return *_model; }
 
  private:
+  // One launch of the app: its frame loop, clock, model and player.
+  struct Session {
+    Session(Simulation& simulation, long long startUtcMs);
+    ~Session();
+    FrameLoop loop;
+    ThrottledCommitStore throttled;
+    VirtualClock clock;
+    GameModel model;
+    BotPlayer bot;
+    Subscriptions subscriptions;
+  };
+
   void LoadState();
   void SaveState();
-  void Subscribe();
+  void Subscribe(Session& session);
   void Sample();
   Milestones::Entry Now(std::string what) const;
   void WriteOutputs(std::ostream& out);
 
   SimOptions _options;
+  GameContent _content;
   std::unique_ptr<KeyValueStore> _store;
-  FrameLoop _loop;
-  std::unique_ptr<ThrottledCommitStore> _throttled;
-  std::unique_ptr<VirtualClock> _clock;
-  std::unique_ptr<GameModel> _model;
-  std::unique_ptr<BotPlayer> _bot;
+  std::unique_ptr<Session> _session;
   Milestones _milestones;
   SimRecorder _recorder;
-  Subscriptions _subscriptions;
 
-  double _playedBefore = 0;       // play time of earlier runs of this save
-  long long _startUtcMs = 0;      // virtual time at this run's start
+  double _playedBefore = 0;       // play time of earlier sessions
+  long long _startUtcMs = 0;      // virtual time at the next session's start
+  long long _frames = 0;
+  int _sessions = 0;
   int _runs = 0;
   bool _resumed = false;
   bool _reached25M = false;
@@ -64,7 +75,6 @@ class Simulation {
   bool _investorsKnown = false;
   int _purchasesOfInvestors = 0;
   double _incomePerSecond = 0;
-  double _nextSample = 0;
 };
 
 }  // namespace tycoon
