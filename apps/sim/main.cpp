@@ -6,6 +6,7 @@
 
 #include "SimOptions.h"
 #include "Simulation.h"
+#include "WarningsOnlyLog.h"
 #include "engine/Log.h"
 #include "game/ContentError.h"
 
@@ -18,12 +19,15 @@ int main(int argc, char** argv) {
     (help ? std::cout : std::cerr) << error;
     return help ? 0 : 2;
   }
-  // The game's diagnostic lines would drown the table.
-  Log::SetSink(&Log::NullSink());
+  WarningsOnlyLog log;
+  Log::SetSink(&log);
   try {
     Simulation simulation(*options);
-    return simulation.Run(std::cout);
+    const int code = simulation.Run(std::cout);
+    Log::SetSink(nullptr);
+    return code;
   } catch (const ContentError& broken) {
+    Log::SetSink(nullptr);
     std::cerr << "broken content: " << broken.what() << "\n";
     return 2;
   }
