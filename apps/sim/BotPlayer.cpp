@@ -12,8 +12,9 @@ namespace {
 
 // A hand-run mine earns when the bot taps it, which is not all the time.
 constexpr double HandShare = 0.5;
-// One look buys at most this much, so that a rich bot still lets the frames go on.
-constexpr int MaxPurchasesPerLook = 400;
+// A player taps a purchase button a few times a second, not hundreds.
+constexpr int MaxPurchasesPerLook = 10;
+constexpr double FirstLookAfter = 2.0;
 
 double AmountOf(const std::string& text) {
   const auto value = WholeNumberText::Parse(text);
@@ -45,21 +46,24 @@ BotPlayer::BotPlayer(GameModel& model, SimOptions::Strategy strategy, double res
 }
 
 void BotPlayer::Start() {
+  // The first look comes after the wallet's offline count (1.5 s after start), at 2 s.
   auto first = std::make_shared<bool>(true);
   _routines.Start([this, first]() -> RoutineWait {
     if (*first) {
       *first = false;
-    } else {
-      Think();
+      return FirstLookAfter;
     }
+    Think();
     return NextWait();
   });
 }
 
 double BotPlayer::NextWait() {
-  // 0.75 to 1.25 of the think interval, from the raw generator so that every platform agrees.
+  // 0.75 to 1.25 of the think interval, from the raw generator so that every platform agrees,
+  // in whole seconds: every cycle is whole seconds too, so whatever the frame length, the bot
+  // acts at the same moments and the game's results do not depend on the frame cap.
   const double u = static_cast<double>(_random()) / 4294967296.0;
-  return std::max(_thinkSeconds * (0.75 + 0.5 * u), 0.0);
+  return std::max(1.0, std::round(_thinkSeconds * (0.75 + 0.5 * u)));
 }
 
 bool BotPlayer::MineReachable(std::size_t mine) const {

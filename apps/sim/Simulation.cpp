@@ -205,12 +205,14 @@ int Simulation::Run(std::ostream& out) {
     _session->bot.Start();
     FrameLoop& loop = _session->loop;
     const double length = std::min(left, _options.sessionSeconds);
-    nextSample = 0;
+    Sample();
+    nextSample = _options.sampleSeconds;
     while (loop.Time() < length - 1e-9) {
       loop.Tick(frame);
-      if (loop.Time() >= nextSample) {
+      if (loop.Time() >= nextSample - 1e-9) {
         Sample();
-        nextSample = loop.Time() + _options.sampleSeconds;
+        // On a fixed grid, so that runs with different frame lengths sample the same moments.
+        while (nextSample <= loop.Time() + 1e-9) nextSample += _options.sampleSeconds;
       }
       if (_options.stopAtGoal && _reachedGoal) break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/FrameLoop.h"
 #include "engine/UtcClock.h"
@@ -14,7 +15,8 @@ class VirtualClock final : public UtcClock {
   VirtualClock(UtcTime start, const FrameLoop& loop) : _start(start), _loop(loop) {}
 
   UtcTime UtcNow() const override {
-    return _start + std::chrono::milliseconds(static_cast<long long>(_loop.Time() * 1000.0));
+    // Rounded: game time summed from thirds of a second may end a hair below a whole second.
+    return _start + std::chrono::milliseconds(std::llround(_loop.Time() * 1000.0));
   }
 
  private:
