@@ -98,8 +98,34 @@ BigRational BigRational::Add(const BigRational& augend, const BigRational& adden
   if (IsPlainWhole(augend) && IsPlainWhole(addend)) {
     return BigRational(augend._wholePart + addend._wholePart);
   }
+  if (IsNonNegativeProper(augend) && IsNonNegativeProper(addend)) {
+    // Whole parts and fractions apart: the fractions are small, so is their reduction.
+    const Fraction& a = augend._fractionalPart;
+    const Fraction& b = addend._fractionalPart;
+    BigInteger whole = augend._wholePart + addend._wholePart;
+    BigInteger numerator = a.Numerator() * b.Denominator() + b.Numerator() * a.Denominator();
+    BigInteger denominator = a.Denominator() * b.Denominator();
+    if (numerator >= denominator) {
+      numerator -= denominator;
+      ++whole;
+    }
+    // A fraction that vanishes keeps the general road's own denominator: leave it to that road.
+    if (!numerator.is_zero()) {
+      return WithProperFraction(std::move(whole), std::move(numerator), std::move(denominator));
+    }
+  }
   return Reduce(BigRational(
       Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction())));
+}
+
+BigRational BigRational::WithProperFraction(BigInteger whole, BigInteger numerator,
+                                           BigInteger denominator) {
+  const BigInteger divisor = gcd(numerator, denominator);
+  if (divisor != 1) {
+    numerator /= divisor;
+    denominator /= divisor;
+  }
+  return BigRational(std::move(whole), Fraction(std::move(numerator), std::move(denominator)), 0);
 }
 
 BigRational BigRational::Subtract(const BigRational& minuend, const BigRational& subtrahend) {
@@ -113,6 +139,20 @@ BigRational BigRational::Subtract(const BigRational& minuend, const BigRational&
 BigRational BigRational::Multiply(const BigRational& multiplicand, const BigRational& multiplier) {
   if (IsPlainWhole(multiplicand) && IsPlainWhole(multiplier)) {
     return BigRational(multiplicand._wholePart * multiplier._wholePart);
+  }
+  if (IsNonNegativeProper(multiplicand) && IsNonNegativeProper(multiplier)) {
+    // One division by the small product of the denominators, and a reduction of the rest only.
+    const Fraction& a = multiplicand._fractionalPart;
+    const Fraction& b = multiplier._fractionalPart;
+    const BigInteger top = (multiplicand._wholePart * a.Denominator() + a.Numerator()) *
+                           (multiplier._wholePart * b.Denominator() + b.Numerator());
+    BigInteger denominator = a.Denominator() * b.Denominator();
+    BigInteger whole;
+    BigInteger rest;
+    IntegerDivision::DivRem(top, denominator, whole, rest);
+    if (!rest.is_zero()) {
+      return WithProperFraction(std::move(whole), std::move(rest), std::move(denominator));
+    }
   }
   return Reduce(Fraction::ReduceToProperFraction(
       Fraction::Multiply(multiplicand.GetImproperFraction(), multiplier.GetImproperFraction())));

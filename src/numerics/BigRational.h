@@ -217,6 +217,14 @@ class BigRational {
     const Fraction& f = value._fractionalPart;
     return f.Numerator().sign() >= 0 && f.Denominator().sign() > 0 && f.Numerator() < f.Denominator();
   }
+  // A value of at least 0 whose fraction is proper: its sums and products can be formed from
+  // the whole parts and the small fractions apart.
+  static bool IsNonNegativeProper(const BigRational& value) {
+    return value._wholePart.sign() >= 0 && HasProperFraction(value);
+  }
+  // (whole, numerator/denominator) with 0 < numerator < denominator, reduced here.
+  static BigRational WithProperFraction(BigInteger whole, BigInteger numerator,
+                                        BigInteger denominator);
   static BigRational DivideIntegers(const BigInteger& dividend, const BigInteger& divisor);
   static BigRational RemainderOfIntegers(const BigInteger& dividend, const BigInteger& divisor);
   void NormalizeSignInPlace();

@@ -70,6 +70,43 @@ TEST(BigRationalWholeAmountsTest, WholePartsOrderAmountsWithProperFractions) {
   }
 }
 
+// Amounts of at least 0 with proper fractions add and multiply by whole parts and fractions
+// apart; the parts must be those of the general road, which an improper form of the same value
+// (0, (w d + n)/d) takes when w is at least 1.
+TEST(BigRationalWholeAmountsTest, ProperFractionsAddAndMultiplyToTheGeneralRoadsParts) {
+  auto r = [](const char* whole, long long n, long long d) {
+    return BigRational(BigInteger(whole), Fraction(BigInteger(n), BigInteger(d)));
+  };
+  auto improper = [](const BigRational& v) {
+    const Fraction& f = v.FractionalPart();
+    return BigRational(v.WholePart() * f.Denominator() + f.Numerator(), f.Denominator());
+  };
+  auto same = [](const BigRational& fast, const BigRational& general, const std::string& what) {
+    EXPECT_EQ(fast.WholePart(), general.WholePart()) << what;
+    EXPECT_EQ(fast.FractionalPart().Numerator(), general.FractionalPart().Numerator()) << what;
+    EXPECT_EQ(fast.FractionalPart().Denominator(), general.FractionalPart().Denominator())
+        << what;
+  };
+  const std::vector<std::pair<BigRational, BigRational>> pairs = {
+      {r("5", 1, 2), r("7", 1, 3)},          // 5/6
+      {r("5", 3, 4), r("2", 1, 2)},          // the fractions carry a whole
+      {r("12", 3, 100), r("4500", 3, 100)},  // a payment times a fractional multiplier
+      {r("1", 1, 4), r("3", 1, 4)},          // 1/2 after reduction
+      {r("1", 2, 3), r("0", 5, 7)},
+      {r("123456789012345678901234567890", 7, 20), r("99", 13, 25)},
+      {r("8", 0, 1), r("3", 2, 5)},          // a whole amount and a fraction
+  };
+  for (const auto& [a, b] : pairs) {
+    const std::string what = a.ToString() + " and " + b.ToString();
+    same(a + b, improper(a) + b, "sum of " + what);
+    same(a * b, improper(a) * b, "product of " + what);
+    EXPECT_EQ(a + b - b, a) << what;
+  }
+  // Fractions that vanish: 1/2 + 1/2, 1/4 x 4.
+  same(r("1", 1, 2) + r("2", 1, 2), improper(r("1", 1, 2)) + r("2", 1, 2), "1/2 + 1/2");
+  same(r("4", 0, 1) * r("0", 1, 4), improper(r("4", 0, 1)) * r("0", 1, 4), "4 x 1/4");
+}
+
 TEST(BigRationalWholeAmountsTest, AmountsWithAFractionStillCompareByValue) {
   const BigRational halfMore(BigInteger(5), Fraction(BigInteger(1), BigInteger(2)));
   EXPECT_LT(BigRational(5), halfMore);
