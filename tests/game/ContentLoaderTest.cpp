@@ -107,6 +107,8 @@ struct BrokenCase {
   const char* message;
 };
 
+void PrintTo(const BrokenCase& brokenCase, std::ostream* out) { *out << brokenCase.name; }
+
 class BrokenContentTest : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenContentTest, IsRefusedWithAMessageNamingFileItemAndField) {
