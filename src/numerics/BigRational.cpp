@@ -109,10 +109,11 @@ BigRational BigRational::Add(const BigRational& augend, const BigRational& adden
       numerator -= denominator;
       ++whole;
     }
-    // A fraction that vanishes keeps the general road's own denominator: leave it to that road.
     if (!numerator.is_zero()) {
       return WithProperFraction(std::move(whole), std::move(numerator), std::move(denominator));
     }
+    // A whole sum reduces to (w, 0/1); a zero keeps the general road's own denominator.
+    if (!whole.is_zero()) return BigRational(std::move(whole));
   }
   return Reduce(BigRational(
       Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction())));
@@ -153,6 +154,8 @@ BigRational BigRational::Multiply(const BigRational& multiplicand, const BigRati
     if (!rest.is_zero()) {
       return WithProperFraction(std::move(whole), std::move(rest), std::move(denominator));
     }
+    // A whole product reduces to (w, 0/1); a zero keeps the general road's own denominator.
+    if (!whole.is_zero()) return BigRational(std::move(whole));
   }
   return Reduce(Fraction::ReduceToProperFraction(
       Fraction::Multiply(multiplicand.GetImproperFraction(), multiplier.GetImproperFraction())));

@@ -102,9 +102,13 @@ TEST(BigRationalWholeAmountsTest, ProperFractionsAddAndMultiplyToTheGeneralRoads
     same(a * b, improper(a) * b, "product of " + what);
     EXPECT_EQ(a + b - b, a) << what;
   }
-  // Fractions that vanish: 1/2 + 1/2, 1/4 x 4.
+  // Fractions that vanish: 1/2 + 1/2, 1/4 x 4, 3/100 x 100 and a zero.
   same(r("1", 1, 2) + r("2", 1, 2), improper(r("1", 1, 2)) + r("2", 1, 2), "1/2 + 1/2");
   same(r("4", 0, 1) * r("0", 1, 4), improper(r("4", 0, 1)) * r("0", 1, 4), "4 x 1/4");
+  same(r("100", 0, 1) * r("4500", 3, 100), improper(r("100", 0, 1)) * r("4500", 3, 100),
+       "100 x 4500 3/100");
+  same(r("0", 0, 1) * r("4500", 3, 100), BigRational(BigInteger(0), Fraction(BigInteger(0),
+       BigInteger(1))) * improper(r("4500", 3, 100)), "0 x 4500 3/100");
 }
 
 TEST(BigRationalWholeAmountsTest, AmountsWithAFractionStillCompareByValue) {
