@@ -1,6 +1,7 @@
 #include "BotPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "AmountApprox.h"
@@ -59,11 +60,12 @@ void BotPlayer::Start() {
 }
 
 double BotPlayer::NextWait() {
-  // 0.75 to 1.25 of the think interval, from the raw generator so that every platform agrees,
-  // in whole seconds: every cycle is whole seconds too, so whatever the frame length, the bot
-  // acts at the same moments and the game's results do not depend on the frame cap.
-  const double u = static_cast<double>(_random()) / 4294967296.0;
-  return std::max(1.0, std::round(_thinkSeconds * (0.75 + 0.5 * u)));
+  // Half to one and a half think intervals, from the raw generator so that every platform
+  // agrees, in whole seconds: every cycle is whole seconds too, so whatever the frame length,
+  // the bot acts at the same moments and the game's results do not depend on the frame cap.
+  const auto low = static_cast<std::uint32_t>(std::max(1.0, std::round(0.5 * _thinkSeconds)));
+  const auto high = std::max(low, static_cast<std::uint32_t>(std::round(1.5 * _thinkSeconds)));
+  return static_cast<double>(low + _random() % (high - low + 1));
 }
 
 bool BotPlayer::MineReachable(std::size_t mine) const {
