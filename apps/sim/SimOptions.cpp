@@ -81,7 +81,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       const auto text = value();
       if (!text) return std::nullopt;
       const auto seconds = ParseDuration(*text);
-      if (!seconds || (arg == "--session" && *seconds < 10)) return fail(*text);
+      if (!seconds || (arg == "--session" && *seconds < 10) ||
+          (arg == "--duration" && *seconds <= 0)) {
+        return fail(*text);
+      }
       (arg == "--duration"  ? options.durationSeconds
        : arg == "--offline" ? options.offlineSeconds
                             : options.sessionSeconds) = *seconds;

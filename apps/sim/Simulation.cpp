@@ -233,6 +233,12 @@ int Simulation::Run(std::ostream& out) {
       break;
     }
   }
+  if (!_session) {
+    // Nothing left to play: the goal was reached in an earlier run.
+    _milestones.PrintTable(out);
+    out << "\nthe goal was already reached; nothing played\n";
+    return 0;
+  }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double playedNow = PlaySeconds() - playedAtStart;
