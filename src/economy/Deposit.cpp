@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <limits>
 #include <memory>
 
 #include "economy/DateUtils.h"
 #include "economy/Lock.h"
 #include "economy/Mine.h"
 #include "economy/SavedAmount.h"
+#include "economy/ScaledFloat.h"
 #include "numerics/InvalidArgumentError.h"
 #include "numerics/WholeNumberText.h"
 
@@ -95,18 +95,7 @@ void Deposit::Start() {
   });
 }
 
-BigRational Deposit::FromFloat(float f) {
-  const float product = f * 1000.0f;
-  std::int32_t n = 0;
-  if (product >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
-    n = std::numeric_limits<std::int32_t>::max();
-  } else if (product <= static_cast<float>(std::numeric_limits<std::int32_t>::min())) {
-    n = std::numeric_limits<std::int32_t>::min();
-  } else if (product == product) {  // NaN stays 0
-    n = static_cast<std::int32_t>(product);
-  }
-  return BigRational(n) / BigRational(1000);
-}
+BigRational Deposit::FromFloat(float f) { return ScaledFloat::ToRational(f, 1000); }
 
 BigRational Deposit::GetInvestorsMultiplier() const {
   if (_isStarted) return _investorsMultiplier;

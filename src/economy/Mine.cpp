@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 
 #include "economy/Deposit.h"
 #include "economy/SavedAmount.h"
+#include "economy/ScaledFloat.h"
 #include "engine/Log.h"
 #include "numerics/WholeNumberText.h"
 
@@ -94,18 +94,7 @@ void Mine::Start() {
   });
 }
 
-BigRational Mine::FromFloat(float f) {
-  const float product = f * 100.0f;
-  std::int32_t n = 0;
-  if (product >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
-    n = std::numeric_limits<std::int32_t>::max();
-  } else if (product <= static_cast<float>(std::numeric_limits<std::int32_t>::min())) {
-    n = std::numeric_limits<std::int32_t>::min();
-  } else if (product == product) {  // NaN stays 0
-    n = static_cast<std::int32_t>(product);
-  }
-  return BigRational(n) / BigRational(100);
-}
+BigRational Mine::FromFloat(float f) { return ScaledFloat::ToRational(f, 100); }
 
 bool Mine::IsTutorialMine() const { return _saveId == 1 && _partners.tutorialStateMachine; }
 
