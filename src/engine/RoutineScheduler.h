@@ -69,6 +69,8 @@ class RoutineOwner {
   RoutineHandle Start(RoutineStep step);
   void Stop(RoutineHandle handle);
   void StopAll();
+  // Handles kept: the routines still running, and any that ended since the last Start.
+  std::size_t HandleCount() const { return _handles.size(); }
   RoutineScheduler& Scheduler() const { return *_scheduler; }
 
  private:

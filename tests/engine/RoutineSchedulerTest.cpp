@@ -89,6 +89,20 @@ TEST(RoutineOwner, StopsItsRoutinesWhenToldOrWhenItGoesAway) {
   EXPECT_EQ(loop.Routines().RunningCount(), 0u);
 }
 
+TEST(RoutineOwner, ForgetsRoutinesThatEndedByThemselves) {
+  FrameLoop loop;
+  RoutineOwner owner(loop.Routines());
+  owner.Start([]() -> RoutineWait { return 1.0; });
+  for (int press = 0; press < 1000; ++press) {
+    owner.Start([steps = 0]() mutable -> RoutineWait {
+      return ++steps < 2 ? RoutineWait(0.25) : std::nullopt;
+    });
+    loop.Tick(0.25);
+  }
+  EXPECT_LE(owner.HandleCount(), 2u);
+  EXPECT_EQ(loop.Routines().RunningCount(), 1u);
+}
+
 TEST(RoutineScheduler, ARoutineMayStartAndStopOthersFromItsStep) {
   FrameLoop loop;
   std::vector<int> order;
