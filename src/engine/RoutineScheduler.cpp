@@ -7,10 +7,9 @@ namespace tycoon {
 
 RoutineHandle RoutineScheduler::Start(RoutineStep step) {
   const std::uint64_t id = ++_lastId;
-  auto it = _routines.emplace(id, std::move(step)).first;
-  // Copy: the first step may start or stop routines and rehash the map.
-  RoutineStep first = it->second;
-  Schedule(id, first());
+  auto shared = std::make_shared<RoutineStep>(std::move(step));
+  _routines.emplace(id, shared);
+  Schedule(id, (*shared)());
   return RoutineHandle{id};
 }
 
@@ -41,8 +40,8 @@ void RoutineScheduler::RunDue() {
   for (const Due& due : _batch) {
     auto it = _routines.find(due.id);
     if (it == _routines.end()) continue;  // stopped while waiting
-    RoutineStep step = it->second;
-    Schedule(due.id, step());
+    const std::shared_ptr<RoutineStep> step = it->second;
+    Schedule(due.id, (*step)());
   }
 }
 

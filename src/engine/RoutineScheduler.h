@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <unordered_map>
@@ -52,7 +53,9 @@ class RoutineScheduler {
 
   double _now = 0.0;
   std::uint64_t _lastId = 0;
-  std::unordered_map<std::uint64_t, RoutineStep> _routines;
+  // Shared so that a step keeps its own state (a mutable lambda) and stays alive while it runs,
+  // even if it stops itself or starts others.
+  std::unordered_map<std::uint64_t, std::shared_ptr<RoutineStep>> _routines;
   std::priority_queue<Due, std::vector<Due>, std::greater<Due>> _queue;
   std::vector<Due> _batch;
 };
