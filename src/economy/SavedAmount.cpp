@@ -19,7 +19,7 @@ std::string SavedAmount::ReadText(const KeyValueStore& store, std::string_view k
 }
 
 void SavedAmount::Write(KeyValueStore& store, std::string_view key, const BigRational& amount) {
-  store.SetString(key, WholeNumberText::Format(amount.WholePart()));
+  store.SetWholeNumber(key, amount.WholePart());
 }
 
 BigRational SavedAmount::ParseAuthored(std::string_view text, std::string_view what) {

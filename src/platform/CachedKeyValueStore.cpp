@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "numerics/WholeNumberText.h"
 
 namespace tycoon {
 
 CachedKeyValueStore::CachedKeyValueStore(std::unique_ptr<StorageBackend> backend)
     : _backend(std::move(backend)) {
   for (auto& entry : _backend->Open()) {
-    _values.insert_or_assign(std::move(entry.key), Slot{std::move(entry.value), false});
+    Value value = std::visit([](auto&& stored) { return Value(std::move(stored)); },
+                             std::move(entry.value));
+    _values.insert_or_assign(std::move(entry.key), Slot{std::move(value), false});
   }
 }
 
@@ -32,8 +35,11 @@ std::string CachedKeyValueStore::GetString(std::string_view key,
                                            std::string_view defaultValue) const {
   const auto it = _values.find(key);
   if (it == _values.end()) return std::string(defaultValue);
-  const auto* value = std::get_if<std::string>(&it->second.value);
-  return value ? *value : std::string(defaultValue);
+  if (const auto* text = std::get_if<std::string>(&it->second.value)) return *text;
+  if (const auto* number = std::get_if<BigInteger>(&it->second.value)) {
+    return WholeNumberText::Format(*number);
+  }
+  return std::string(defaultValue);
 }
 
 bool CachedKeyValueStore::HasKey(std::string_view key) const {
@@ -44,6 +50,40 @@ void CachedKeyValueStore::SetInt(std::string_view key, std::int32_t value) { Set
 
 void CachedKeyValueStore::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
+}
+
+void CachedKeyValueStore::SetWholeNumber(std::string_view key, const BigInteger& value) {
+  const auto it = _values.find(key);
+  if (it != _values.end()) {
+    if (auto* number = std::get_if<BigInteger>(&it->second.value)) {
+      // Assigned in place: money changes many times a frame and keeps its storage.
+      if (*number == value) return;
+      *number = value;
+      MarkDirty(it->second, key);
+      return;
+    }
+    // The text just read from the backend, say: nothing to write.
+    const auto* text = std::get_if<std::string>(&it->second.value);
+    if (text && *text == WholeNumberText::Format(value)) {
+      it->second.value = value;
+      return;
+    }
+  }
+  Set(key, value);
+}
+
+void CachedKeyValueStore::MarkDirty(Slot& slot, std::string_view key) {
+  if (slot.dirty) return;
+  slot.dirty = true;
+  _dirtyKeys.emplace_back(key);
+}
+
+StorageBackend::Value CachedKeyValueStore::ToStored(const Value& value) {
+  if (const auto* number = std::get_if<BigInteger>(&value)) {
+    return WholeNumberText::Format(*number);
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  return std::get<std::int32_t>(value);
 }
 
 void CachedKeyValueStore::Set(std::string_view key, Value value) {
@@ -57,17 +97,16 @@ void CachedKeyValueStore::Set(std::string_view key, Value value) {
   // The same value again (the time text within one second, an unchanged flag) costs no write.
   if (slot.value == value) return;
   slot.value = std::move(value);
-  if (!slot.dirty) {
-    slot.dirty = true;
-    _dirtyKeys.emplace_back(key);
-  }
+  MarkDirty(slot, key);
 }
 
 void CachedKeyValueStore::Commit() {
   if (_dirtyKeys.empty()) return;
   std::vector<StorageBackend::Entry> batch;
   batch.reserve(_dirtyKeys.size());
-  for (const auto& key : _dirtyKeys) batch.push_back({key, _values.find(key)->second.value});
+  for (const auto& key : _dirtyKeys) {
+    batch.push_back({key, ToStored(_values.find(key)->second.value)});
+  }
 
   std::string error;
   if (!_backend->WriteBatch(batch, error)) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
+#include "numerics/BigInteger.h"
 #include "platform/KeyValueStore.h"
 #include "platform/StorageBackend.h"
 
@@ -30,6 +32,8 @@ class CachedKeyValueStore : public KeyValueStore {
   void SetInt(std::string_view key, std::int32_t value) override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
   void SetString(std::string_view key, std::string_view value) override;
+  // Kept as the number; its text is made when read and at the commit.
+  void SetWholeNumber(std::string_view key, const BigInteger& value) override;
   bool HasKey(std::string_view key) const override;
   void Commit() override;
 
@@ -38,7 +42,8 @@ class CachedKeyValueStore : public KeyValueStore {
   std::size_t DirtyCount() const { return _dirtyKeys.size(); }
 
  private:
-  using Value = StorageBackend::Value;
+  // What the backend holds, or a whole number that stands for its decimal text.
+  using Value = std::variant<std::int32_t, std::string, BigInteger>;
   struct Slot {
     Value value;
     bool dirty = false;
@@ -51,6 +56,8 @@ class CachedKeyValueStore : public KeyValueStore {
   };
 
   void Set(std::string_view key, Value value);
+  void MarkDirty(Slot& slot, std::string_view key);
+  static StorageBackend::Value ToStored(const Value& value);
 
   std::unique_ptr<StorageBackend> _backend;
   std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>> _values;

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "numerics/BigInteger.h"
+#include "numerics/WholeNumberText.h"
+
 namespace tycoon {
 
 // The persistent store of the saved game: 32-bit integers and texts under case-sensitive keys.
@@ -18,6 +21,13 @@ class KeyValueStore {
   virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+
+  // The same as SetString with the number's decimal text (WholeNumberText). A store may keep the
+  // number and make the text only when it is read or committed: an amount that changes many
+  // times a frame then costs one text a frame.
+  virtual void SetWholeNumber(std::string_view key, const BigInteger& value) {
+    SetString(key, WholeNumberText::Format(value));
+  }
 
   // Makes every change so far durable; called at the end of each frame and at shutdown. A store
   // that writes through at once does nothing.

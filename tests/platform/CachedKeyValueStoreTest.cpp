@@ -91,6 +91,34 @@ TEST_F(CachedKeyValueStoreTest, CommitWritesEachChangedKeyOnceWithItsLatestValue
   EXPECT_EQ(backend.batches[1], (std::map<std::string, Value>{{"Kept", Value(1)}}));
 }
 
+TEST_F(CachedKeyValueStoreTest, AWholeNumberIsReadAndCommittedAsItsLatestText) {
+  backend.initial = {{"MoneyKey", Value(std::string("123"))}};
+  auto store = Open();
+  store->SetWholeNumber("MoneyKey", BigInteger(123));
+  EXPECT_EQ(store->DirtyCount(), 0u) << "the text the backend holds";
+  const BigInteger big("-98765432109876543210987654321098765432109876543210");
+  for (int i = 1; i <= 3; ++i) store->SetWholeNumber("MoneyKey", big * i);
+  store->SetWholeNumber("GoldKey", BigInteger(0));
+  EXPECT_EQ(store->GetString("MoneyKey", ""), (big * 3).str());
+  EXPECT_EQ(store->GetInt("MoneyKey", 7), 7) << "a text, not an integer";
+  store->Commit();
+  ASSERT_EQ(backend.batches.size(), 1u);
+  EXPECT_EQ(backend.batches[0], (std::map<std::string, Value>{{"GoldKey", Value(std::string("0"))},
+                                                              {"MoneyKey", Value((big * 3).str())}}));
+
+  store->SetWholeNumber("MoneyKey", big * 3);
+  store->Commit();
+  EXPECT_EQ(backend.batches.size(), 1u) << "the same number again costs no write";
+  store->SetWholeNumber("MoneyKey", big);
+  store->SetString("MoneyKey", "text");
+  store->SetWholeNumber("GoldKey", BigInteger(5));
+  store->SetInt("GoldKey", 5);
+  store->Commit();
+  ASSERT_EQ(backend.batches.size(), 2u);
+  EXPECT_EQ(backend.batches[1], (std::map<std::string, Value>{{"GoldKey", Value(5)},
+                                                              {"MoneyKey", Value(std::string("text"))}}));
+}
+
 TEST_F(CachedKeyValueStoreTest, AFailedCommitKeepsEveryChangeAndRetriesWithOneErrorPerStreak) {
   auto store = Open();
   for (int streak = 0; streak < 2; ++streak) {

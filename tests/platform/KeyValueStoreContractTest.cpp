@@ -69,6 +69,28 @@ TYPED_TEST(KeyValueStoreContract, AKeyHoldsWhicheverKindWasWrittenLast) {
   for (const char* key : {"A", "B", "C", "D"}) EXPECT_TRUE(reopened.HasKey(key)) << key;
 }
 
+TYPED_TEST(KeyValueStoreContract, AWholeNumberIsItsDecimalText) {
+  auto& store = this->Store();
+  const BigInteger big("123456789012345678901234567890123456789012345678901234567890");
+  store.SetWholeNumber("MoneyKey", big);
+  store.SetWholeNumber("MoneyKey", big + 1);
+  store.SetWholeNumber("Minus", BigInteger(-42));
+  store.SetWholeNumber("Zero", BigInteger(0));
+  store.SetInt("Int", 3);
+  store.SetWholeNumber("Int", BigInteger(4));
+  store.SetWholeNumber("Text", BigInteger(5));
+  store.SetString("Text", "five");
+  EXPECT_EQ(store.GetString("MoneyKey", ""), (big + 1).str()) << "before any commit";
+  this->fixture.Reopen();
+  auto& reopened = this->Store();
+  EXPECT_EQ(reopened.GetString("MoneyKey", ""), (big + 1).str());
+  EXPECT_EQ(reopened.GetString("Minus", ""), "-42");
+  EXPECT_EQ(reopened.GetString("Zero", ""), "0");
+  EXPECT_EQ(reopened.GetString("Int", ""), "4");
+  EXPECT_EQ(reopened.GetInt("Int", -1), -1);
+  EXPECT_EQ(reopened.GetString("Text", ""), "five");
+}
+
 TYPED_TEST(KeyValueStoreContract, KeysAreCaseSensitiveAndExact) {
   auto& store = this->Store();
   store.SetInt("MoneyKey", 1);
