@@ -1,5 +1,9 @@
 #include "numerics/BigRational.h"
 
+#include <numeric>
+
+#include <boost/multiprecision/integer.hpp>
+
 #include "numerics/BigIntegerFormatter.h"
 #include "numerics/BigIntegerHash.h"
 #include "numerics/CultureInfo.h"
@@ -55,7 +59,10 @@ int BigRational::Sign() const {
 }
 
 void BigRational::NormalizeSignInPlace() {
-  _fractionalPart = Fraction::NormalizeSign(_fractionalPart);
+  // Most values arrive with a positive denominator: no copy of the fraction for them.
+  if (_fractionalPart.Denominator().sign() < 0) {
+    _fractionalPart = Fraction::NormalizeSign(_fractionalPart);
+  }
   // A positive whole part with a negative fraction makes the whole value negative.
   if (_wholePart.sign() > 0 && _fractionalPart.Sign() == -1) {
     _wholePart = -_wholePart;
@@ -99,6 +106,23 @@ BigRational BigRational::Add(const BigRational& augend, const BigRational& adden
     return BigRational(augend._wholePart + addend._wholePart);
   }
   if (IsNonNegativeProper(augend) && IsNonNegativeProper(addend)) {
+    const auto small = AsSmallFraction(augend._fractionalPart);
+    const auto smallAddend = AsSmallFraction(addend._fractionalPart);
+    if (small && smallAddend) {
+      // The same road in machine words: both denominators are below 2^31.
+      BigInteger whole = augend._wholePart + addend._wholePart;
+      std::uint64_t numerator = small->numerator * smallAddend->denominator +
+                                smallAddend->numerator * small->denominator;
+      const std::uint64_t denominator = small->denominator * smallAddend->denominator;
+      if (numerator >= denominator) {
+        numerator -= denominator;
+        ++whole;
+      }
+      if (numerator != 0) return WithSmallFraction(std::move(whole), numerator, denominator);
+      if (!whole.is_zero()) return BigRational(std::move(whole));
+      return Reduce(BigRational(
+          Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction())));
+    }
     // Whole parts and fractions apart: the fractions are small, so is their reduction.
     const Fraction& a = augend._fractionalPart;
     const Fraction& b = addend._fractionalPart;
@@ -117,6 +141,20 @@ BigRational BigRational::Add(const BigRational& augend, const BigRational& adden
   }
   return Reduce(BigRational(
       Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction())));
+}
+
+std::optional<BigRational::SmallFraction> BigRational::AsSmallFraction(const Fraction& proper) {
+  static const BigInteger limit = BigInteger(1) << 31;
+  if (proper.Denominator() >= limit) return std::nullopt;
+  return SmallFraction{static_cast<std::uint64_t>(proper.Numerator()),
+                       static_cast<std::uint64_t>(proper.Denominator())};
+}
+
+BigRational BigRational::WithSmallFraction(BigInteger whole, std::uint64_t numerator,
+                                           std::uint64_t denominator) {
+  const std::uint64_t divisor = std::gcd(numerator, denominator);
+  return BigRational(std::move(whole), Fraction(BigInteger(numerator / divisor),
+                                                BigInteger(denominator / divisor)), 0);
 }
 
 BigRational BigRational::WithProperFraction(BigInteger whole, BigInteger numerator,
@@ -142,6 +180,34 @@ BigRational BigRational::Multiply(const BigRational& multiplicand, const BigRati
     return BigRational(multiplicand._wholePart * multiplier._wholePart);
   }
   if (IsNonNegativeProper(multiplicand) && IsNonNegativeProper(multiplier)) {
+    const auto small = AsSmallFraction(multiplicand._fractionalPart);
+    const auto smallMultiplier = AsSmallFraction(multiplier._fractionalPart);
+    if (small && smallMultiplier) {
+      // The same road with the denominators in machine words, each factor built in place.
+      BigInteger top = multiplicand._wholePart;
+      if (small->denominator != 1) {
+        top *= small->denominator;
+        top += small->numerator;
+      }
+      if (smallMultiplier->denominator == 1) {
+        top *= multiplier._wholePart;
+      } else {
+        BigInteger right = multiplier._wholePart;
+        right *= smallMultiplier->denominator;
+        right += smallMultiplier->numerator;
+        top *= right;
+      }
+      const std::uint64_t denominator = small->denominator * smallMultiplier->denominator;
+      std::uint64_t rest = 0;
+      if (denominator != 1) {
+        rest = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(top, denominator));
+        top /= denominator;
+      }
+      if (rest != 0) return WithSmallFraction(std::move(top), rest, denominator);
+      if (!top.is_zero()) return BigRational(std::move(top));
+      return Reduce(Fraction::ReduceToProperFraction(
+          Fraction::Multiply(multiplicand.GetImproperFraction(), multiplier.GetImproperFraction())));
+    }
     // One division by the small product of the denominators, and a reduction of the rest only.
     const Fraction& a = multiplicand._fractionalPart;
     const Fraction& b = multiplier._fractionalPart;

@@ -225,6 +225,15 @@ class BigRational {
   // (whole, numerator/denominator) with 0 < numerator < denominator, reduced here.
   static BigRational WithProperFraction(BigInteger whole, BigInteger numerator,
                                         BigInteger denominator);
+  // A proper fraction 0 <= n < d with d below 2^31: two of them add and multiply in 64 bits.
+  struct SmallFraction {
+    std::uint64_t numerator;
+    std::uint64_t denominator;
+  };
+  static std::optional<SmallFraction> AsSmallFraction(const Fraction& proper);
+  // (whole, numerator/denominator) with 0 < numerator < denominator, reduced here.
+  static BigRational WithSmallFraction(BigInteger whole, std::uint64_t numerator,
+                                       std::uint64_t denominator);
   static BigRational DivideIntegers(const BigInteger& dividend, const BigInteger& divisor);
   static BigRational RemainderOfIntegers(const BigInteger& dividend, const BigInteger& divisor);
   void NormalizeSignInPlace();

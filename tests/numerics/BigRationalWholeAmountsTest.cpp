@@ -95,6 +95,12 @@ TEST(BigRationalWholeAmountsTest, ProperFractionsAddAndMultiplyToTheGeneralRoads
       {r("1", 2, 3), r("0", 5, 7)},
       {r("123456789012345678901234567890", 7, 20), r("99", 13, 25)},
       {r("8", 0, 1), r("3", 2, 5)},          // a whole amount and a fraction
+      // Denominators at the edge of the machine-word road (below 2^31) and just past it.
+      {r("987654321987654321", 2147483646, 2147483647), r("5", 2147483645, 2147483647)},
+      {r("3", 2147483647, 2147483648LL), r("7", 1, 3)},
+      {r("2", 1, 2147483648LL), r("1", 2147483647, 2147483648LL)},
+      {r("1", 65535, 65536), r("40000", 65521, 65537)},
+      {r("0", 1, 2), r("0", 1, 3)},          // both below 1
   };
   for (const auto& [a, b] : pairs) {
     const std::string what = a.ToString() + " and " + b.ToString();
@@ -109,6 +115,11 @@ TEST(BigRationalWholeAmountsTest, ProperFractionsAddAndMultiplyToTheGeneralRoads
        "100 x 4500 3/100");
   same(r("0", 0, 1) * r("4500", 3, 100), BigRational(BigInteger(0), Fraction(BigInteger(0),
        BigInteger(1))) * improper(r("4500", 3, 100)), "0 x 4500 3/100");
+  // Zeros: the general road takes 0/7 as 0/1, so the sum is 0/1 and the product 0/3.
+  same(r("0", 0, 7) * r("0", 1, 3), r("0", 0, 3), "0/7 x 1/3");
+  same(r("0", 0, 7) + r("0", 0, 3), r("0", 0, 1), "0/7 + 0/3");
+  same(r("2", 2147483646, 2147483647) + r("0", 1, 2147483647), r("3", 0, 1), "a carry to 3");
+  same(r("6", 0, 1) * r("0", 2, 3), r("4", 0, 1), "a whole product below the factors");
 }
 
 TEST(BigRationalWholeAmountsTest, AmountsWithAFractionStillCompareByValue) {
