@@ -28,8 +28,8 @@ BigRational::BigRational(const BigInteger& value)
 
 BigRational::BigRational(const Fraction& fraction) : BigRational(BigInteger(0), fraction, 0) {}
 
-BigRational::BigRational(BigInteger whole, const Fraction& fraction, int)
-    : _wholePart(std::move(whole)), _fractionalPart(fraction) {
+BigRational::BigRational(BigInteger whole, Fraction fraction, int)
+    : _wholePart(std::move(whole)), _fractionalPart(std::move(fraction)) {
   NormalizeSignInPlace();
 }
 
@@ -150,6 +150,15 @@ std::optional<BigRational::SmallFraction> BigRational::AsSmallFraction(const Fra
                        static_cast<std::uint64_t>(proper.Denominator())};
 }
 
+const BigInteger& BigRational::ImproperNumerator(const BigInteger& whole,
+                                                 const SmallFraction& fraction,
+                                                 BigInteger& storage) {
+  if (fraction.denominator == 1) return whole;
+  storage = whole * fraction.denominator;
+  storage += fraction.numerator;
+  return storage;
+}
+
 BigRational BigRational::WithSmallFraction(BigInteger whole, std::uint64_t numerator,
                                            std::uint64_t denominator) {
   const std::uint64_t divisor = std::gcd(numerator, denominator);
@@ -183,20 +192,14 @@ BigRational BigRational::Multiply(const BigRational& multiplicand, const BigRati
     const auto small = AsSmallFraction(multiplicand._fractionalPart);
     const auto smallMultiplier = AsSmallFraction(multiplier._fractionalPart);
     if (small && smallMultiplier) {
-      // The same road with the denominators in machine words, each factor built in place.
-      BigInteger top = multiplicand._wholePart;
-      if (small->denominator != 1) {
-        top *= small->denominator;
-        top += small->numerator;
-      }
-      if (smallMultiplier->denominator == 1) {
-        top *= multiplier._wholePart;
-      } else {
-        BigInteger right = multiplier._wholePart;
-        right *= smallMultiplier->denominator;
-        right += smallMultiplier->numerator;
-        top *= right;
-      }
+      // The same road with the denominators in machine words; a whole factor is used as it is.
+      BigInteger leftTop;
+      BigInteger rightTop;
+      const BigInteger& left =
+          ImproperNumerator(multiplicand._wholePart, *small, leftTop);
+      const BigInteger& right =
+          ImproperNumerator(multiplier._wholePart, *smallMultiplier, rightTop);
+      BigInteger top = left * right;
       const std::uint64_t denominator = small->denominator * smallMultiplier->denominator;
       std::uint64_t rest = 0;
       if (denominator != 1) {

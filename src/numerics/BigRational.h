@@ -207,7 +207,7 @@ class BigRational {
   static std::optional<BigRational> CheckForWholeValues(double value);
   template <class Real>
   static BigRational FromReal(Real value);
-  BigRational(BigInteger whole, const Fraction& fraction, int);
+  BigRational(BigInteger whole, Fraction fraction, int);
   // (w, 0/1): the form of every whole amount, whose sums, differences, products and order need
   // no fraction arithmetic. Mines pay and compare whole amounts many times a second.
   static bool IsPlainWhole(const BigRational& value) {
@@ -231,6 +231,9 @@ class BigRational {
     std::uint64_t denominator;
   };
   static std::optional<SmallFraction> AsSmallFraction(const Fraction& proper);
+  // whole x d + n, in storage unless the fraction is 0/1 and whole itself is the answer.
+  static const BigInteger& ImproperNumerator(const BigInteger& whole, const SmallFraction& fraction,
+                                             BigInteger& storage);
   // (whole, numerator/denominator) with 0 < numerator < denominator, reduced here.
   static BigRational WithSmallFraction(BigInteger whole, std::uint64_t numerator,
                                        std::uint64_t denominator);
