@@ -110,6 +110,7 @@ void Deposit::UpdateInvestorsMultiplier() {
   const BigRational m = _investors * *_investorsIncomeCoefficient;
   _multiplierIsOne = !(m > BigRational::One());
   _investorsMultiplier = _multiplierIsOne ? BigRational::One() : m;
+  ++_multiplierRevision;
 }
 
 void Deposit::GetIncomeMoney(const BigRational& amount) {
@@ -146,6 +147,25 @@ void Deposit::GetIncomeFromMine(const BigRational& income) {
   } else {
     GetIncomeMoney(income * _investorsMultiplier);
   }
+}
+
+void Deposit::GetIncomeFromMine(const BigRational& income, IncomeAfterInvestors& kept) {
+  if (!_isStarted || _multiplierIsOne) {
+    GetIncomeFromMine(income);
+    return;
+  }
+  // The same parts, not only the same value: a product's parts follow its factors' parts.
+  const bool sameIncome = kept.income.WholePart() == income.WholePart() &&
+                          kept.income.FractionalPart().Numerator() ==
+                              income.FractionalPart().Numerator() &&
+                          kept.income.FractionalPart().Denominator() ==
+                              income.FractionalPart().Denominator();
+  if (kept.multiplierRevision != _multiplierRevision || !sameIncome) {
+    kept.paid = income * _investorsMultiplier;
+    kept.income = income;
+    kept.multiplierRevision = _multiplierRevision;
+  }
+  GetIncomeMoney(kept.paid);
 }
 
 void Deposit::GetIncomeGold(const BigRational& amount) {

@@ -59,6 +59,16 @@ class Deposit : public SceneObject {
   bool TryBuyMoney(const BigRational& cost);
   bool TryBuyGold(const BigRational& cost);
   void GetIncomeFromMine(const BigRational& income);
+  // A mine's income after the investors multiplier, kept by the mine between payments: the
+  // same income times the same multiplier comes out the same, so it is made again only when
+  // either has changed.
+  struct IncomeAfterInvestors {
+    BigRational income;
+    std::uint64_t multiplierRevision = 0;
+    BigRational paid;
+  };
+  // The same payment as GetIncomeFromMine(income).
+  void GetIncomeFromMine(const BigRational& income, IncomeAfterInvestors& kept);
   void GetIncomeGold(const BigRational& amount);
   BigRational GetInvestorsMultiplier() const;
 
@@ -150,6 +160,8 @@ class Deposit : public SceneObject {
   // max(1, investors x coefficient), kept from start on; every payment needs it.
   BigRational _investorsMultiplier;
   bool _multiplierIsOne = true;
+  // Counts the changes of the multiplier, for the products the mines keep.
+  std::uint64_t _multiplierRevision = 0;
   // The sums, with the mine revision they were counted at.
   struct CachedSum {
     std::uint64_t revision = 0;

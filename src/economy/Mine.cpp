@@ -190,9 +190,9 @@ RoutineWait Mine::DelayedIncomeCheck() {
 void Mine::PayCycle() {
   // The accelerator counts at the moment of payment, not at the start of the cycle.
   if (IsAcceleratorRunning()) {
-    _deposit.GetIncomeFromMine(_income * _multipliedCoefficient);
+    _deposit.GetIncomeFromMine(_income * _multipliedCoefficient, _incomeAfterInvestors);
   } else {
-    _deposit.GetIncomeFromMine(_income);
+    _deposit.GetIncomeFromMine(_income, _incomeAfterInvestors);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/Deposit.h"
 #include "economy/EconomyPartners.h"
 #include "economy/MineData.h"
 #include "economy/SaveKeys.h"
@@ -14,8 +15,6 @@
 #include "platform/KeyValueStore.h"
 
 namespace tycoon {
-
-class Deposit;
 
 // One production unit: bought once, then every production cycle pays its income into the wallet.
 // Levels raise the income and the price; staff automate it or multiply its income; an investor
@@ -179,6 +178,7 @@ class Mine : public SceneObject {
   std::uint64_t _begunCycle = 0;
   bool _affordabilityPending = false;
   BigRational _incomePerSecond;
+  Deposit::IncomeAfterInvestors _incomeAfterInvestors;
 };
 
 }  // namespace tycoon

@@ -99,6 +99,44 @@ TEST_F(DepositTest, OnlyTheWholePartIsSaved) {
   EXPECT_EQ(next.deposit.Money(), Whole(12));
 }
 
+// A mine keeps its income after investors between payments; every payment must still be the one
+// the plain road makes, parts included, as the income and the multiplier change.
+TEST_F(DepositTest, AKeptIncomeAfterInvestorsPaysWhatThePlainRoadPays) {
+  store.SetString("InvestorsKey", "150001");  // a multiplier of 4500 3/100
+  MemoryKeyValueStore plainStore;
+  plainStore.SetString("InvestorsKey", "150001");
+  EconomyWorld kept(store, clock);
+  EconomyWorld plain(plainStore, clock);
+  kept.Start();
+  plain.Start();
+  Deposit::IncomeAfterInvestors product;
+  struct Step {
+    BigRational income;
+    long long addInvestors;
+  };
+  const BigRational sevenHalvesUnreduced(BigInteger(0), Fraction(BigInteger(14), BigInteger(4)));
+  const Step steps[] = {
+      {Whole(10), 0}, {Whole(10), 0}, {Whole(11), 0}, {Whole(11), 7}, {Whole(11), 0},
+      {Ratio(7, 2), 0}, {sevenHalvesUnreduced, 0}, {Whole(12), 0}, {Whole(0), 0},
+  };
+  for (const Step& step : steps) {
+    if (step.addInvestors != 0) {
+      kept.deposit.AddInvestorsByGold(Whole(step.addInvestors));
+      plain.deposit.AddInvestorsByGold(Whole(step.addInvestors));
+    }
+    kept.deposit.GetIncomeFromMine(step.income, product);
+    plain.deposit.GetIncomeFromMine(step.income);
+    const BigRational& a = kept.deposit.Money();
+    const BigRational& b = plain.deposit.Money();
+    const std::string what = step.income.ToString() + " -> " + b.ToString();
+    EXPECT_EQ(a.WholePart(), b.WholePart()) << what;
+    EXPECT_EQ(a.FractionalPart().Numerator(), b.FractionalPart().Numerator()) << what;
+    EXPECT_EQ(a.FractionalPart().Denominator(), b.FractionalPart().Denominator()) << what;
+  }
+  EXPECT_EQ(kept.deposit.Money(), Ratio(32402077, 100))
+      << "the figures themselves";
+}
+
 TEST_F(DepositTest, MoneyIsSavedThenPublishedThenTheTimeIsSaved) {
   clock.Set(DateUtils::ParseDateTime("2024-03-05 07:08:09Z").value());
   EconomyWorld world(store, clock);
