@@ -122,7 +122,7 @@ void Deposit::GetIncomeMoney(const BigRational& amount) {
   }
   {
     PermitRelease release([this] { _semaphore.Release(); });
-    _money = _money + amount;
+    _money += amount;
     SaveMoneyChangeAndNotify();
   }
   PayDeferredIncome();

@@ -166,6 +166,34 @@ BigRational BigRational::WithSmallFraction(BigInteger whole, std::uint64_t numer
                                                 BigInteger(denominator / divisor)), 0);
 }
 
+BigRational& BigRational::operator+=(const BigRational& addend) {
+  if (IsPlainWhole(*this) && IsPlainWhole(addend)) {
+    _wholePart += addend._wholePart;
+    return *this;
+  }
+  if (IsNonNegativeProper(*this) && IsNonNegativeProper(addend)) {
+    const auto small = AsSmallFraction(_fractionalPart);
+    const auto smallAddend = AsSmallFraction(addend._fractionalPart);
+    if (small && smallAddend) {
+      // Add's machine-word road, with the parts written over this value's own.
+      std::uint64_t numerator = small->numerator * smallAddend->denominator +
+                                smallAddend->numerator * small->denominator;
+      std::uint64_t denominator = small->denominator * smallAddend->denominator;
+      const bool carry = numerator >= denominator;
+      if (carry) numerator -= denominator;
+      if (numerator != 0) {
+        const std::uint64_t divisor = std::gcd(numerator, denominator);
+        _wholePart += addend._wholePart;
+        if (carry) ++_wholePart;
+        _fractionalPart._numerator = numerator / divisor;
+        _fractionalPart._denominator = denominator / divisor;
+        return *this;
+      }
+    }
+  }
+  return *this = Add(*this, addend);
+}
+
 BigRational BigRational::WithProperFraction(BigInteger whole, BigInteger numerator,
                                            BigInteger denominator) {
   const BigInteger divisor = gcd(numerator, denominator);

@@ -151,6 +151,9 @@ class BigRational {
   friend BigRational operator%(const BigRational& a, const BigRational& b) { return Mod(a, b); }
   friend BigRational operator-(const BigRational& r) { return Negate(r); }
   friend BigRational operator+(const BigRational& r) { return r; }
+  // Add(*this, addend), kept in this value's own storage where it can be: money grows by a
+  // payment many times a second.
+  BigRational& operator+=(const BigRational& addend);
   BigRational& operator++() { return *this = Add(*this, One()); }
   BigRational& operator--() { return *this = Subtract(*this, One()); }
   BigRational operator++(int) {

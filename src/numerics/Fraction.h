@@ -190,6 +190,9 @@ class Fraction {
   static const BigInteger& _decimalMinValue();   // -(2^96 - 1)
 
  private:
+  // The in-place sum of BigRational sets a fraction's parts without new storage.
+  friend class BigRational;
+
   static Fraction PowInteger(const Fraction& base, const BigInteger& exponent);
   static Fraction PowFraction(const Fraction& base, const Fraction& exponent);
   // The whole-number shortcuts shared by every conversion from floating point.

@@ -105,6 +105,8 @@ TEST(BigRationalWholeAmountsTest, ProperFractionsAddAndMultiplyToTheGeneralRoads
   for (const auto& [a, b] : pairs) {
     const std::string what = a.ToString() + " and " + b.ToString();
     same(a + b, improper(a) + b, "sum of " + what);
+    BigRational inPlace = a;
+    same(inPlace += b, improper(a) + b, "sum in place of " + what);
     same(a * b, improper(a) * b, "product of " + what);
     EXPECT_EQ(a + b - b, a) << what;
   }
@@ -115,6 +117,15 @@ TEST(BigRationalWholeAmountsTest, ProperFractionsAddAndMultiplyToTheGeneralRoads
        "100 x 4500 3/100");
   same(r("0", 0, 1) * r("4500", 3, 100), BigRational(BigInteger(0), Fraction(BigInteger(0),
        BigInteger(1))) * improper(r("4500", 3, 100)), "0 x 4500 3/100");
+  // In place, a vanishing fraction and a value added to itself.
+  BigRational halves = r("1", 1, 2);
+  same(halves += r("2", 1, 2), r("4", 0, 1), "1/2 += 1/2");
+  BigRational zeros = r("0", 0, 7);
+  same(zeros += r("0", 0, 3), r("0", 0, 1), "0/7 += 0/3");
+  BigRational twice = r("123456789012345678901234567890", 2, 3);
+  same(twice += twice, r("246913578024691357802469135781", 1, 3), "itself");
+  BigRational negative = r("-5", 1, 2);
+  same(negative += r("2", 3, 4), r("-2", 3, 4), "-5 1/2 += 2 3/4");
   // Zeros: the general road takes 0/7 as 0/1, so the sum is 0/1 and the product 0/3.
   same(r("0", 0, 7) * r("0", 1, 3), r("0", 0, 3), "0/7 x 1/3");
   same(r("0", 0, 7) + r("0", 0, 3), r("0", 0, 1), "0/7 + 0/3");
