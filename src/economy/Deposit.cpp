@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <memory>
 
 #include "economy/DateUtils.h"
@@ -18,15 +17,17 @@ namespace {
 
 // Releases the permit however the guarded change ends: a subscriber that throws must not leave
 // every later purchase refused.
+// Holds the lambda itself, not a std::function: it runs at every payment.
+template <class Release>
 class PermitRelease {
  public:
-  explicit PermitRelease(std::function<void()> release) : _release(std::move(release)) {}
+  explicit PermitRelease(Release release) : _release(std::move(release)) {}
   PermitRelease(const PermitRelease&) = delete;
   PermitRelease& operator=(const PermitRelease&) = delete;
   ~PermitRelease() { _release(); }
 
  private:
-  std::function<void()> _release;
+  Release _release;
 };
 
 BigRational ParseSaved(const std::string& text) {
@@ -129,7 +130,8 @@ void Deposit::GetIncomeMoney(const BigRational& amount) {
 }
 
 void Deposit::PayDeferredIncome() {
-  if (_payingDeferred) return;
+  // Nothing waits after almost every change of money.
+  if (_payingDeferred || _deferredIncome.empty()) return;
   _payingDeferred = true;
   PermitRelease done([this] { _payingDeferred = false; });
   while (!_deferredIncome.empty()) {
