@@ -27,6 +27,9 @@ class ThrottledCommitStore final : public KeyValueStore {
   void SetString(std::string_view key, std::string_view value) override {
     _inner.SetString(key, value);
   }
+  void SetWholeNumber(std::string_view key, const BigInteger& value) override {
+    _inner.SetWholeNumber(key, value);  // the cache makes the text once per commit, not per write
+  }
   bool HasKey(std::string_view key) const override { return _inner.HasKey(key); }
 
   void Commit() override {
