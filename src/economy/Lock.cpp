@@ -31,7 +31,7 @@ void Lock::RefreshEvents() {
   UnlockCostEvent.Raise(_unlockCost);
   IsUnlockedEvent.Raise(_isUnlocked);
   SettleAffordability();
-  IsButtonAvailable.Raise(_isButtonAvailable);
+  IsButtonAvailable.Raise(_isButtonAvailable.Value());
 }
 
 void Lock::Unlock() {
@@ -55,26 +55,13 @@ void Lock::LockScreen() {
 }
 
 void Lock::GetIsButtonAvailable() {
-  _affordabilityPending = false;
-  _isButtonAvailable = _unlockCost <= _deposit.Money();
-  IsButtonAvailable.Raise(_isButtonAvailable);
+  _isButtonAvailable.Judge(_unlockCost, _deposit.Money(), IsButtonAvailable);
 }
 
 void Lock::OnMoneyEvent(const BigRational& money) {
-  if (IsButtonAvailable.SubscriberCount() == 0) {
-    // The wallet's money stays this money until its next money event.
-    _affordabilityPending = true;
-    return;
-  }
-  _affordabilityPending = false;
-  _isButtonAvailable = _unlockCost <= money;
-  IsButtonAvailable.Raise(_isButtonAvailable);
+  _isButtonAvailable.OnMoney(_unlockCost, money, IsButtonAvailable);
 }
 
-void Lock::SettleAffordability() {
-  if (!_affordabilityPending) return;
-  _affordabilityPending = false;
-  _isButtonAvailable = _unlockCost <= _deposit.Money();
-}
+void Lock::SettleAffordability() { _isButtonAvailable.Settle(_unlockCost, _deposit.Money()); }
 
 }  // namespace tycoon

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/Affordability.h"
 #include "economy/EconomyPartners.h"
 #include "economy/LockData.h"
 #include "economy/SaveKeys.h"
@@ -56,8 +57,7 @@ class Lock : public SceneObject {
   BigRational _unlockCost;
   bool _isStarted = false;
   bool _isUnlocked = false;
-  bool _isButtonAvailable = false;
-  bool _affordabilityPending = false;
+  Affordability _isButtonAvailable;
 };
 
 }  // namespace tycoon

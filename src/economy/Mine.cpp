@@ -213,7 +213,7 @@ void Mine::RefreshEvents() {
   IsUpgraded2Event.Raise(_isUpgraded2);
   MineNameEvent.Raise(_mineAsset._mineNameKey);
   SettleAffordability();
-  IsButtonAvailable.Raise(_isButtonAvailable);
+  IsButtonAvailable.Raise(_isButtonAvailable.Value());
   ClickButtonEnableEvent.Raise(_isClickButtonEnabled);
   if (IsTutorialMine()) TutorialLevelChanged.Raise(_tutorialLevel);
   if (_isReset) {
@@ -229,26 +229,13 @@ void Mine::RefreshEvents() {
 }
 
 void Mine::OnMoneyEvent(const BigRational& money) {
-  if (IsButtonAvailable.SubscriberCount() == 0) {
-    // The wallet's money stays this money until its next money event, which comes here again.
-    _affordabilityPending = true;
-    return;
-  }
-  _affordabilityPending = false;
-  _isButtonAvailable = _upgradeCost <= money;
-  IsButtonAvailable.Raise(_isButtonAvailable);
+  _isButtonAvailable.OnMoney(_upgradeCost, money, IsButtonAvailable);
 }
 
-void Mine::SettleAffordability() {
-  if (!_affordabilityPending) return;
-  _affordabilityPending = false;
-  _isButtonAvailable = _upgradeCost <= _deposit.Money();
-}
+void Mine::SettleAffordability() { _isButtonAvailable.Settle(_upgradeCost, _deposit.Money()); }
 
 void Mine::GetIsButtonAvailable() {
-  _affordabilityPending = false;
-  _isButtonAvailable = _upgradeCost <= _deposit.Money();
-  IsButtonAvailable.Raise(_isButtonAvailable);
+  _isButtonAvailable.Judge(_upgradeCost, _deposit.Money(), IsButtonAvailable);
 }
 
 void Mine::SubscribeTutorial() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/Affordability.h"
 #include "economy/Deposit.h"
 #include "economy/EconomyPartners.h"
 #include "economy/MineData.h"
@@ -166,7 +167,7 @@ class Mine : public SceneObject {
   bool _isStarted = false;
   std::string _incomeUpgradeStepString;
   bool _isReset = false;
-  bool _isButtonAvailable = false;
+  Affordability _isButtonAvailable;
   bool _isClickButtonEnabled = true;
   std::int32_t _currentSeconds = 0;
   std::int32_t _tutorialLevel = -1;
@@ -176,7 +177,6 @@ class Mine : public SceneObject {
   // Cycles are numbered; a cycle's first step has run once its number is at most _begunCycle.
   std::uint64_t _lastCycle = 0;
   std::uint64_t _begunCycle = 0;
-  bool _affordabilityPending = false;
   BigRational _incomePerSecond;
   Deposit::IncomeAfterInvestors _incomeAfterInvestors;
 };
