@@ -87,11 +87,12 @@ void Deposit::Start() {
     return PublishPeriod;
   });
 
-  // CheckIncomeAfterInvestorsPerSecond: no lower bound of 1 here, unlike the multiplier.
+  // CheckIncomeAfterInvestorsPerSecond: the multiplier the income would really get, at least 1,
+  // so that the figure after a purchase never reads below the income before it.
   _routines.Start([this]() -> RoutineWait {
-    const BigRational after = SumIncomePerSecond(false) *
-                              ((_investors + GetInvestorsPurchase()) * *_investorsIncomeCoefficient);
-    IncomeAfterInvestorsPerSecond.Raise(after);
+    const BigRational m = (_investors + GetInvestorsPurchase()) * *_investorsIncomeCoefficient;
+    const BigRational& sum = SumIncomePerSecond(false);
+    IncomeAfterInvestorsPerSecond.Raise(m > BigRational::One() ? sum * m : sum);
     return PublishPeriod;
   });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,19 +256,38 @@ TEST_F(InvestorsTest, PurchasePreviewAndAfterPurchaseIncomeArePublishedTwiceASec
   EXPECT_EQ(after.back(), Whole(165));  // 50 x 110 x 3/100
 }
 
-TEST_F(InvestorsTest, AfterPurchaseIncomeHasNoLowerBound) {
-  SaveOpenMine(store, 2, false);
-  SaveMoney(store, "9");
-  EconomyWorld world(store, clock);
-  world.AddMine(AuthoredMine(2, "100", "50", 2));
-  std::optional<BigRational> after;
-  world.deposit.IncomeAfterInvestorsPerSecond.Subscribe([&](const BigRational& v) { after = v; });
-  world.Start();
-  world.Advance(0.5);
-  EXPECT_EQ(after, Whole(0));
-  world.deposit.GetIncomeFromMine(Whole(1));  // 10: one on offer
-  world.Advance(0.5);
-  EXPECT_EQ(after, Ratio(150, 100));  // 50 x 1 x 3/100
+TEST_F(InvestorsTest, AfterPurchaseIncomeUsesTheRealMultiplierOfAtLeastOne) {
+  // One open mine of 50 a second. The figure is 50 x max(1, (investors + offer) x 3/100).
+  struct Case {
+    const char* money;
+    const char* investors;
+    BigRational after;
+  };
+  const Case cases[] = {
+      {"9", "", Whole(50)},           // nothing on offer, no investors: the income as it is
+      {"10", "", Whole(50)},          // 1 x 3/100 is below 1
+      {"10", "32", Whole(50)},        // 33 x 3/100 = 0.99, still below 1
+      {"10", "33", Whole(51)},        // 34 x 3/100 = 1.02
+      {"10000", "100", Whole(165)},   // 110 x 3/100 = 3.3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.money) + " money, " + c.investors + " investors");
+    MemoryKeyValueStore fresh;
+    SaveOpenMine(fresh, 2, false);
+    SaveMoney(fresh, c.money);
+    if (*c.investors) fresh.SetString("InvestorsKey", c.investors);
+    EconomyWorld world(fresh, clock);
+    world.AddMine(AuthoredMine(2, "100", "50", 2));
+    std::optional<BigRational> after;
+    world.deposit.IncomeAfterInvestorsPerSecond.Subscribe([&](const BigRational& v) { after = v; });
+    std::optional<BigRational> before;
+    world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { before = v; });
+    world.Start();
+    world.Advance(0.5);
+    EXPECT_EQ(after, c.after);
+    ASSERT_TRUE(before && after);
+    EXPECT_GE(*after, *before);
+  }
 }
 
 }  // namespace
