@@ -1,0 +1,31 @@
+#include "platform/Button.h"
+
+namespace tycoon {
+
+void Button::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  Changed(WidgetProperty::Enabled);
+}
+
+void Button::SetInteractable(bool interactable) {
+  if (_interactable == interactable) return;
+  _interactable = interactable;
+  Changed(WidgetProperty::Interactable);
+}
+
+bool Button::Press() {
+  if (!IsPressable()) return false;
+  Pressed.Raise();
+  return true;
+}
+
+WidgetChange::Value Button::PropertyValue(WidgetProperty property) const {
+  switch (property) {
+    case WidgetProperty::Enabled: return _enabled;
+    case WidgetProperty::Interactable: return _interactable;
+    default: return Widget::PropertyValue(property);
+  }
+}
+
+}  // namespace tycoon

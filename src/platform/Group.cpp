@@ -1,0 +1,16 @@
+#include "platform/Group.h"
+
+namespace tycoon {
+
+void Group::SetAlpha(float alpha) {
+  if (_alpha == alpha) return;
+  _alpha = alpha;
+  Changed(WidgetProperty::Alpha);
+}
+
+WidgetChange::Value Group::PropertyValue(WidgetProperty property) const {
+  if (property == WidgetProperty::Alpha) return _alpha;
+  return Widget::PropertyValue(property);
+}
+
+}  // namespace tycoon

@@ -1,0 +1,25 @@
+#include "platform/Image.h"
+
+namespace tycoon {
+
+void Image::SetPicture(std::string_view picture) {
+  if (_picture == picture) return;
+  _picture = picture;
+  Changed(WidgetProperty::Picture);
+}
+
+void Image::SetTint(const Color& tint) {
+  if (_tint == tint) return;
+  _tint = tint;
+  Changed(WidgetProperty::Tint);
+}
+
+WidgetChange::Value Image::PropertyValue(WidgetProperty property) const {
+  switch (property) {
+    case WidgetProperty::Picture: return _picture;
+    case WidgetProperty::Tint: return _tint;
+    default: return Widget::PropertyValue(property);
+  }
+}
+
+}  // namespace tycoon

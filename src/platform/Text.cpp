@@ -1,0 +1,23 @@
+#include "platform/Text.h"
+
+namespace tycoon {
+
+void Text::SetText(std::string_view text) {
+  ++_directWrites;
+  Write(text);
+}
+
+void Text::SetLookedUpText(std::string_view text) { Write(text); }
+
+void Text::Write(std::string_view text) {
+  if (_text == text) return;
+  _text = text;
+  Changed(WidgetProperty::Text);
+}
+
+WidgetChange::Value Text::PropertyValue(WidgetProperty property) const {
+  if (property == WidgetProperty::Text) return _text;
+  return Widget::PropertyValue(property);
+}
+
+}  // namespace tycoon

@@ -1,0 +1,37 @@
+#include "platform/Toggle.h"
+
+namespace tycoon {
+
+void Toggle::SetValue(bool value) {
+  if (_value == value) return;
+  SetValueWithoutNotify(value);
+  ValueChanged.Raise(value);
+}
+
+void Toggle::SetValueWithoutNotify(bool value) {
+  if (_value == value) return;
+  _value = value;
+  Changed(WidgetProperty::Value);
+}
+
+void Toggle::SetInteractable(bool interactable) {
+  if (_interactable == interactable) return;
+  _interactable = interactable;
+  Changed(WidgetProperty::Interactable);
+}
+
+bool Toggle::Press() {
+  if (!ActiveInHierarchy() || !_interactable) return false;
+  SetValue(!_value);
+  return true;
+}
+
+WidgetChange::Value Toggle::PropertyValue(WidgetProperty property) const {
+  switch (property) {
+    case WidgetProperty::Interactable: return _interactable;
+    case WidgetProperty::Value: return _value;
+    default: return Widget::PropertyValue(property);
+  }
+}
+
+}  // namespace tycoon
