@@ -15,6 +15,14 @@ namespace tycoon {
 // in an order shuffled by a seed.
 class Scene {
  public:
+  Scene() = default;
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  // Newest first: an object may hold on to the ones made before it (a mine to its wallet).
+  ~Scene() {
+    while (!_objects.empty()) _objects.pop_back();
+  }
+
   template <typename T, typename... Args>
   T& Create(Args&&... args) {
     auto object = std::make_unique<T>(std::forward<Args>(args)...);

@@ -17,6 +17,12 @@ GameModel::GameModel(GameContent content, KeyValueStore& store, const UtcClock& 
   }
   _deposit->SetMines(_mines);
   _deposit->SetLocks(_locks);
+  _tutorial = &_scene.Create<TutorialStateMachine>(_store, *_deposit);
+  _dialogController = &_scene.Create<DialogController>();
+  EconomyPartners partners;
+  partners.tutorialStateMachine = _tutorial;  // only the mine with save id 1 acts on it
+  partners.dialogController = _dialogController;
+  SetPartners(partners);
   _commitAtEndOfFrame = _frameLoop.EndOfFramePhase.Subscribe([this] { _store.Commit(); });
 }
 

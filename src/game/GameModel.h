@@ -15,11 +15,14 @@
 #include "engine/UtcClock.h"
 #include "game/GameContent.h"
 #include "platform/KeyValueStore.h"
+#include "ui/DialogController.h"
+#include "ui/TutorialStateMachine.h"
 
 namespace tycoon {
 
 // The game's model objects, made from the authored content and wired to each other: the wallet,
-// every mine and every lock. Construction creates and wires; Start runs the two start phases.
+// every mine, every lock, the tutorial and the dialog controller (which reach the mines as their
+// partners). Construction creates and wires; Start runs the two start phases.
 // Objects of later layers join the same scene (Objects()) and reach the economy through
 // SetPartners before Start. Nothing is torn down while the game runs: every value is saved when
 // it changes, and the store commits at the end of every frame.
@@ -55,6 +58,9 @@ class GameModel {
   std::size_t LockCount() const { return _locks.size(); }
   Lock& LockAt(std::size_t index) { return *_locks[index]; }
   const Lock& LockAt(std::size_t index) const { return *_locks[index]; }
+  TutorialStateMachine& Tutorial() { return *_tutorial; }
+  const TutorialStateMachine& Tutorial() const { return *_tutorial; }
+  DialogController& Dialogs() { return *_dialogController; }
   // The mine with this save id, if any.
   Mine* FindMine(std::int32_t saveId);
 
@@ -67,6 +73,8 @@ class GameModel {
   Deposit* _deposit = nullptr;
   std::vector<Mine*> _mines;
   std::vector<Lock*> _locks;
+  TutorialStateMachine* _tutorial = nullptr;
+  DialogController* _dialogController = nullptr;
   EconomyPartners _partners;
   EventHandle _commitAtEndOfFrame;
 };

@@ -61,11 +61,11 @@ TEST_F(GameServicesTest, TheServicesStartWithTheModelAndTheEconomyReachesThem) {
   EXPECT_EQ(audio.Log(), (Texts{"play " + settings.Sounds().backgroundMusic}));
   analyticsSdk.CompleteChecks(AnalyticsDependencyStatus::Available);
 
-  // A mine bought: its sound and its event.
+  // A mine bought: its sound and its event; the tutorial mine's opening ends tutorial step 1.
   audio.ClearLog();
   model.FindMine(1)->Open();
   EXPECT_EQ(audio.Log(), (Texts{"play " + settings.Sounds().open}));
-  EXPECT_EQ(Reported(), (Texts{"level_up 1"}));
+  EXPECT_EQ(Reported(), (Texts{"level_up 1", "tutorial_complete 1"}));
 
   // Mine 3's insider is paid by video: through the coordinator and the dispatcher.
   analyticsSdk.ClearEvents();
