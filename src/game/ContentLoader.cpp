@@ -20,7 +20,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// An author's value in a message is cut to what a reader takes in: a 50 MB text must not become
+// a 50 MB message.
+std::string Shown(std::string_view text, std::size_t limit = 80) {
+  if (text.size() <= limit) return std::string(text);
+  return std::string(text.substr(0, limit)) + "... (" + std::to_string(text.size()) +
+         " characters)";
+}
+
+std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
+std::string Dumped(const Json& value) { return Shown(value.dump()); }
 
 // Reads the fields of one JSON object, remembering which were read so that unknown ones can be
 // refused: a misspelt field must not silently fall back to a default.
@@ -58,9 +67,9 @@ class ObjectReader {
         return static_cast<std::int32_t>(v);
       }
     } else {
-      Fail(key, "must be a whole number, not " + value.dump());
+      Fail(key, "must be a whole number, not " + Dumped(value));
     }
-    Fail(key, value.dump() + " is outside the 32-bit range");
+    Fail(key, Dumped(value) + " is outside the 32-bit range");
   }
 
   std::int32_t AtLeast(std::string_view key, std::int32_t minimum, std::string_view what) {
@@ -71,13 +80,13 @@ class ObjectReader {
 
   bool Bool(std::string_view key) {
     const Json& value = Field(key);
-    if (!value.is_boolean()) Fail(key, "must be true or false, not " + value.dump());
+    if (!value.is_boolean()) Fail(key, "must be true or false, not " + Dumped(value));
     return value.get<bool>();
   }
 
   std::string Text(std::string_view key) {
     const Json& value = Field(key);
-    if (!value.is_string()) Fail(key, "must be a text, not " + value.dump());
+    if (!value.is_string()) Fail(key, "must be a text, not " + Dumped(value));
     std::string text = value.get<std::string>();
     if (text.empty()) Fail(key, "must not be empty");
     return text;
@@ -87,7 +96,7 @@ class ObjectReader {
   std::string Amount(std::string_view key) {
     const Json& value = Field(key);
     if (!value.is_string()) {
-      Fail(key, "must be a text of decimal digits, not " + value.dump());
+      Fail(key, "must be a text of decimal digits, not " + Dumped(value));
     }
     const std::string text = value.get<std::string>();
     const auto number = WholeNumberText::Parse(text);
@@ -98,17 +107,17 @@ class ObjectReader {
 
   float Factor(std::string_view key) {
     const Json& value = Field(key);
-    if (!value.is_number()) Fail(key, "must be a number, not " + value.dump());
+    if (!value.is_number()) Fail(key, "must be a number, not " + Dumped(value));
     const double factor = value.get<double>();
     if (!std::isfinite(factor) || factor < 1.0 || factor > 1000.0) {
-      Fail(key, value.dump() + " is not a price factor from 1 to 1000");
+      Fail(key, Dumped(value) + " is not a price factor from 1 to 1000");
     }
     return static_cast<float>(factor);
   }
 
   const Json& Object(std::string_view key) {
     const Json& value = Field(key);
-    if (!value.is_object()) Fail(key, "must be an object, not " + value.dump());
+    if (!value.is_object()) Fail(key, "must be an object, not " + Dumped(value));
     return value;
   }
 
@@ -130,11 +139,94 @@ class ObjectReader {
   std::set<std::string> _read;
 };
 
-Json ParseDocument(const std::string& file, std::string_view text) {
+// Follows the parser through the document so that an error it raises, or a key written twice,
+// can be named by item and field like every other broken content: the top-level list's elements
+// are the items ("mine 3"), the keys below an element its field ("manager.amount").
+class DocumentPath {
+ public:
+  DocumentPath(const std::string& file, std::string_view kind) : _file(file), _kind(kind) {}
+
+  bool Follow(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        StartElement();
+        Push(false);
+        break;
+      case Json::parse_event_t::array_start:
+        StartElement();
+        Push(true);
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        _frames.pop_back();
+        break;
+      case Json::parse_event_t::key: {
+        Frame& frame = _frames.back();
+        frame.key = parsed.get<std::string>();
+        if (!frame.keys.insert(frame.key).second) {
+          throw ContentError(_file, Item(), Field(), "written twice in one object");
+        }
+        break;
+      }
+      case Json::parse_event_t::value:
+        StartElement();
+        break;
+    }
+    return true;
+  }
+
+  std::string Item() const {
+    if (_frames.size() < 2 || !_frames[1].array || _frames[1].index < 0) return "";
+    return std::string(_kind) + " " + std::to_string(_frames[1].index + 1);
+  }
+
+  std::string Field() const {
+    // The list's own key when outside its elements, else the keys below the element.
+    const std::size_t from = _frames.size() >= 3 && _frames[1].array ? 2 : 0;
+    std::string field;
+    for (std::size_t i = from; i < _frames.size(); ++i) {
+      if (_frames[i].array || _frames[i].key.empty()) continue;
+      if (!field.empty()) field += ".";
+      field += _frames[i].key;
+    }
+    return field;
+  }
+
+ private:
+  struct Frame {
+    bool array = false;
+    long long index = -1;
+    std::string key;
+    std::set<std::string> keys;
+  };
+
+  void Push(bool array) {
+    _frames.emplace_back();
+    _frames.back().array = array;
+  }
+
+  void StartElement() {
+    if (!_frames.empty() && _frames.back().array) ++_frames.back().index;
+  }
+
+  const std::string& _file;
+  std::string_view _kind;
+  std::vector<Frame> _frames;
+};
+
+Json ParseDocument(const std::string& file, std::string_view text, std::string_view kind) {
+  DocumentPath path(file, kind);
   try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
-    throw ContentError(file, "", "", std::string("not valid JSON: ") + error.what());
+    return Json::parse(text.begin(), text.end(),
+                       [&path](int depth, Json::parse_event_t event, Json& parsed) {
+                         return path.Follow(depth, event, parsed);
+                       });
+  } catch (const Json::out_of_range& error) {
+    // A number beyond what a double holds.
+    throw ContentError(file, path.Item(), path.Field(), Shown(error.what(), 200));
+  } catch (const Json::exception& error) {
+    throw ContentError(file, path.Item(), path.Field(),
+                       std::string("not valid JSON: ") + Shown(error.what(), 200));
   }
 }
 
@@ -285,7 +377,7 @@ GameContent ContentLoader::Parse(const std::string& minesName, std::string_view 
                                  const std::string& locksName, std::string_view locksText) {
   GameContent content;
 
-  const Json minesDocument = ParseDocument(minesName, minesText);
+  const Json minesDocument = ParseDocument(minesName, minesText, "mine");
   const Json& mines = ListOf(minesName, minesDocument, "mines");
   if (mines.empty()) throw ContentError(minesName, "", "mines", "the mine list is empty");
   for (std::size_t i = 0; i < mines.size(); ++i) {
@@ -293,7 +385,7 @@ GameContent ContentLoader::Parse(const std::string& minesName, std::string_view 
   }
   RefuseDuplicateSaveIds(minesName, "mine", content.mines);
 
-  const Json locksDocument = ParseDocument(locksName, locksText);
+  const Json locksDocument = ParseDocument(locksName, locksText, "lock");
   const Json& locks = ListOf(locksName, locksDocument, "locks");
   for (std::size_t i = 0; i < locks.size(); ++i) {
     content.locks.push_back(ReadLock(locksName, i, locks[i]));

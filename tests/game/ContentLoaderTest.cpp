@@ -196,6 +196,65 @@ INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, testing::ValuesIn(BrokenCas
                            return std::string(param.param.name);
                          });
 
+// Breakage that only exists as text: the parser itself meets it, and it must still be named by
+// file, item and field.
+struct BrokenTextCase {
+  const char* name;
+  std::string mines;  // the mines document's text
+  const char* message;
+};
+
+void PrintTo(const BrokenTextCase& brokenCase, std::ostream* out) { *out << brokenCase.name; }
+
+class BrokenContentTextTest : public testing::TestWithParam<BrokenTextCase> {};
+
+TEST_P(BrokenContentTextTest, IsRefusedWithAMessageNamingFileItemAndField) {
+  try {
+    ContentLoader::Parse("content/mines.json", GetParam().mines, "content/locks.json",
+                         ValidLocks().dump());
+    FAIL() << "broken content was accepted";
+  } catch (const ContentError& error) {
+    EXPECT_EQ(std::string(error.what()), GetParam().message);
+  }
+}
+
+std::string WithSecondMineField(const std::string& field) {
+  std::string text = ValidMines().dump();
+  const std::string second = "{\"duration\":4";  // fields are dumped in key order
+  const auto at = text.find(second, text.find(second) + 1);
+  return text.insert(at + 1, field + ",");
+}
+
+const BrokenTextCase BrokenTextCases[] = {
+    // The last one would silently win: an income of 1 became 999 999 999.
+    {"KeyWrittenTwice", WithSecondMineField("\"income\":\"999999999\""),
+     "content/mines.json, mine 2, field \"income\": written twice in one object"},
+    {"StaffKeyWrittenTwice",
+     [] {
+       std::string text = ValidMines().dump();
+       const auto at = text.find("\"amount\":\"400\"");
+       return text.insert(at, "\"amount\":\"1\",");
+     }(),
+     "content/mines.json, mine 1, field \"manager.amount\": written twice in one object"},
+    {"NumberBeyondTheDoubleRange", WithSecondMineField("\"priceFactor\":1e400"),
+     "content/mines.json, mine 2, field \"priceFactor\": [json.exception.out_of_range.406] "
+     "number overflow parsing '1e400'"},
+    {"HugeValueInAMessage",
+     [] {
+       Json mines = ValidMines();
+       mines["mines"][0]["price"] = std::string(50'000'000, '7') + "x";
+       return mines.dump();
+     }(),
+     "content/mines.json, mine 1 (save id 1), field \"price\": "
+     "\"77777777777777777777777777777777777777777777777777777777777777777777777777777777... "
+     "(50000001 characters)\" is not a decimal whole number"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTextTest, testing::ValuesIn(BrokenTextCases),
+                         [](const testing::TestParamInfo<BrokenTextCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 TEST(ContentLoaderTest, TextThatIsNotJsonNamesTheFile) {
   try {
     ContentLoader::Parse("content/mines.json", ValidMines().dump(), "content/locks.json",
