@@ -55,7 +55,15 @@ void Mine::Awake() {
 
 void Mine::Start() {
   _isOpened = _store.GetInt(IsOpenedKey, 0) == 1;
-  _level = _store.GetInt(LevelKey, _level);
+  const std::int32_t savedLevel = _store.GetInt(LevelKey, _level);
+  if (savedLevel < 1 || savedLevel > MaxLevel) {
+    // Only a damaged save holds such a level; near the top of the range the next level-up would
+    // overflow.
+    Log::Warning("Saved value under " + LevelKey + " is outside 1 to " +
+                 std::to_string(MaxLevel) + "; using the default");
+  } else {
+    _level = savedLevel;
+  }
   _incomeString = SavedAmount::ReadText(_store, IncomeKey, _incomeString);
   _upgradeCostString = SavedAmount::ReadText(_store, UpgradeCostKey, _upgradeCostString);
   _incomeUpgradeStepString = SavedAmount::ReadText(_store, IncomeUpgradeStepKey, _incomeString);
@@ -256,6 +264,7 @@ void Mine::StoreIncome() { SavedAmount::Write(_store, IncomeKey, _income); }
 void Mine::StoreUpgradeCost() { SavedAmount::Write(_store, UpgradeCostKey, _upgradeCost); }
 
 void Mine::UpgradeLevel() {
+  if (_level >= MaxLevel) return;
   if (!_deposit.TryBuyMoney(_upgradeCost)) return;
   if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnUpgradeFirstMine();
   if (_partners.audioPlayer) _partners.audioPlayer->PlayUpgradeSound();
@@ -276,8 +285,7 @@ void Mine::UpgradeLevelHelp() {
   SettleAffordability();
   _income = _income + _incomeUpgradeStep;
   StoreIncome();
-  // Levels below 0 only come from a damaged save; they take the first row.
-  const std::size_t row = static_cast<std::size_t>(std::max(_level, 0));
+  const std::size_t row = static_cast<std::size_t>(_level);
   _upgradeCost = BigRational(FirstMinePrices[row]);
   StoreUpgradeCost();
 }

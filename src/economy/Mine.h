@@ -69,6 +69,9 @@ class Mine : public SceneObject {
   std::int32_t SaveId() const { return _saveId; }
   bool IsFirstMine() const { return _isFirstMine; }
   std::int32_t Level() const { return _level; }
+  // Far beyond any level a player buys (a billion purchases), and far enough below the 32-bit
+  // limit that level arithmetic cannot overflow; a saved level outside 1..MaxLevel is damage.
+  static constexpr std::int32_t MaxLevel = 1'000'000'000;
   std::int32_t Duration() const { return _duration; }
   const BigRational& Income() const { return _income; }
   const BigRational& UpgradeCost() const { return _upgradeCost; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "platform/testing/CapturingLog.h"
 
 namespace tycoon::testing {
 namespace {
@@ -230,6 +231,49 @@ TEST_F(MineUpgradeTest, AnUnaffordableLevelChangesNothing) {
   EXPECT_TRUE(world.recorder.calls.empty());
   EXPECT_EQ(mine.Level(), 1);
   EXPECT_FALSE(store.HasKey("LevelKey1"));
+}
+
+}  // namespace
+}  // namespace tycoon::testing
+
+namespace tycoon::testing {
+namespace {
+
+// A level the game cannot reach comes only from a damaged save: near the top of the 32-bit range
+// the next level-up would overflow and be saved negative.
+TEST_F(MineUpgradeTest, ASavedLevelOutsideTheReachableRangeCountsAsMissing) {
+  const std::int32_t cases[] = {2147483647, Mine::MaxLevel + 1, 0, -5};
+  for (const std::int32_t saved : cases) {
+    SCOPED_TRACE(saved);
+    store.Clear();
+    SaveMoney(store, Plenty);
+    SaveOpenMine(store, 2, false);
+    store.SetInt("LevelKey2", saved);
+    CapturingLog log;
+    EconomyWorld world(store, clock);
+    Mine& mine = world.AddMine(AuthoredMine(2, "5", "40", 4, 1.15f));
+    world.Start();
+    EXPECT_EQ(mine.Level(), 1);
+    const auto warnings = log.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("LevelKey2"), std::string::npos) << warnings[0];
+    mine.UpgradeLevel();
+    EXPECT_EQ(store.GetInt("LevelKey2", 0), 2);
+  }
+}
+
+TEST_F(MineUpgradeTest, TheHighestLevelBuysNoFurther) {
+  SaveMoney(store, Plenty);
+  SaveOpenMine(store, 2, false);
+  store.SetInt("LevelKey2", Mine::MaxLevel);
+  EconomyWorld world(store, clock);
+  Mine& mine = world.AddMine(AuthoredMine(2, "5", "40", 4, 1.15f));
+  world.Start();
+  const BigRational money = world.deposit.Money();
+  mine.UpgradeLevel();
+  EXPECT_EQ(mine.Level(), Mine::MaxLevel);
+  EXPECT_EQ(world.deposit.Money(), money);
+  EXPECT_EQ(store.GetInt("LevelKey2", 0), Mine::MaxLevel);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(SavedMineState, GarbageTextsAreTreatedAsMissingWithOneWarningNamingTheKey) 
   }
 }
 
-TEST(SavedMineState, AFirstMineWithANegativeSavedLevelTakesTheFirstPriceRow) {
+TEST(SavedMineState, AFirstMineWithANegativeSavedLevelStartsAgainAtLevelOne) {
   MemoryKeyValueStore store;
   ManualClock clock;
   SaveMoney(store, "100");
@@ -171,7 +171,7 @@ TEST(SavedMineState, AFirstMineWithANegativeSavedLevelTakesTheFirstPriceRow) {
   world.Start();
   mine.UpgradeLevel();
   EXPECT_EQ(mine.UpgradeCost(), Whole(5));
-  EXPECT_EQ(mine.Level(), -4);
+  EXPECT_EQ(mine.Level(), 2);
 }
 
 TEST(SavedMineState, ANegativeSavedCycleTimeIsTreatedAsMissing) {
