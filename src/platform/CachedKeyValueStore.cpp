@@ -1,5 +1,7 @@
 #include "platform/CachedKeyValueStore.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/Log.h"
@@ -27,8 +29,16 @@ CachedKeyValueStore::~CachedKeyValueStore() {
 std::int32_t CachedKeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
   const auto it = _values.find(key);
   if (it == _values.end()) return defaultValue;
-  const auto* value = std::get_if<std::int32_t>(&it->second.value);
-  return value ? *value : defaultValue;
+  if (const auto* value = std::get_if<std::int32_t>(&it->second.value)) return *value;
+  if (const auto* text = std::get_if<std::string>(&it->second.value)) {
+    return IntOfText(*text).value_or(defaultValue);
+  }
+  const auto& number = std::get<BigInteger>(it->second.value);
+  if (number >= std::numeric_limits<std::int32_t>::min() &&
+      number <= std::numeric_limits<std::int32_t>::max()) {
+    return static_cast<std::int32_t>(number);
+  }
+  return defaultValue;
 }
 
 std::string CachedKeyValueStore::GetString(std::string_view key,
@@ -38,6 +48,9 @@ std::string CachedKeyValueStore::GetString(std::string_view key,
   if (const auto* text = std::get_if<std::string>(&it->second.value)) return *text;
   if (const auto* number = std::get_if<BigInteger>(&it->second.value)) {
     return WholeNumberText::Format(*number);
+  }
+  if (const auto* number = std::get_if<std::int32_t>(&it->second.value)) {
+    return std::to_string(*number);
   }
   return std::string(defaultValue);
 }

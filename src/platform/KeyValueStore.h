@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,9 @@ namespace tycoon {
 
 // The persistent store of the saved game: 32-bit integers and texts under case-sensitive keys.
 // A value read back is the value last written, within a run and across runs. Integers and texts
-// live side by side: a key holds whichever was written to it last.
+// live side by side: a key holds whichever was written to it last. A value is read as the kind
+// asked for when it spells one: an integer as its decimal text, a text of a 32-bit decimal
+// integer as that integer (a save touched by another tool may hold money as an integer).
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -32,6 +36,17 @@ class KeyValueStore {
   // Makes every change so far durable; called at the end of each frame and at shutdown. A store
   // that writes through at once does nothing.
   virtual void Commit() {}
+
+ protected:
+  // The integer a stored text spells, for GetInt of a key that holds a text.
+  static std::optional<std::int32_t> IntOfText(std::string_view text) {
+    const auto number = WholeNumberText::Parse(text);
+    if (!number || *number < std::numeric_limits<std::int32_t>::min() ||
+        *number > std::numeric_limits<std::int32_t>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*number);
+  }
 };
 
 }  // namespace tycoon

@@ -59,11 +59,11 @@ TYPED_TEST(KeyValueStoreContract, AKeyHoldsWhicheverKindWasWrittenLast) {
   auto& reopened = this->Store();
 
   EXPECT_EQ(reopened.GetInt("A", -1), 5);
-  EXPECT_EQ(reopened.GetString("A", "default"), "default");
+  EXPECT_EQ(reopened.GetString("A", "default"), "5") << "an integer reads as its decimal text";
   EXPECT_EQ(reopened.GetString("B", "default"), "text");
-  EXPECT_EQ(reopened.GetInt("B", -1), -1);
+  EXPECT_EQ(reopened.GetInt("B", -1), -1) << "a text that spells no integer";
   EXPECT_EQ(reopened.GetInt("C", -1), 3);
-  EXPECT_EQ(reopened.GetString("C", "default"), "default");
+  EXPECT_EQ(reopened.GetString("C", "default"), "3");
   EXPECT_EQ(reopened.GetString("D", "default"), "") << "an empty text is a value";
   EXPECT_EQ(reopened.GetInt("D", -1), -1);
   for (const char* key : {"A", "B", "C", "D"}) EXPECT_TRUE(reopened.HasKey(key)) << key;
@@ -87,7 +87,8 @@ TYPED_TEST(KeyValueStoreContract, AWholeNumberIsItsDecimalText) {
   EXPECT_EQ(reopened.GetString("Minus", ""), "-42");
   EXPECT_EQ(reopened.GetString("Zero", ""), "0");
   EXPECT_EQ(reopened.GetString("Int", ""), "4");
-  EXPECT_EQ(reopened.GetInt("Int", -1), -1);
+  EXPECT_EQ(reopened.GetInt("Int", -1), 4) << "a text of a 32-bit integer reads as it";
+  EXPECT_EQ(reopened.GetInt("MoneyKey", -1), -1) << "beyond 32 bits";
   EXPECT_EQ(reopened.GetString("Text", ""), "five");
 }
 

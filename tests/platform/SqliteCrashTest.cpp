@@ -70,7 +70,10 @@ TEST(SqliteCrash, AKilledWriterLosesNothingItCommitted) {
       }
     }
     EXPECT_EQ(RawDatabase(path).Query("PRAGMA integrity_check"), "ok");
-    EXPECT_TRUE(log.Lines().empty());
+    // A kill while the very first open creates the file leaves it empty, and the next start
+    // says that it found no saved game there; nothing else may be logged.
+    const bool neverCommitted = durable == 0 && frame == 0;
+    EXPECT_EQ(log.Lines().size(), neverCommitted ? log.Count("no saved game was found") : 0u);
     frames += frame - durable;
     durable = frame;
   }

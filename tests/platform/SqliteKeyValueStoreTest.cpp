@@ -199,21 +199,114 @@ TEST_F(SqliteKeyValueStoreTest, AFolderThatCannotHoldTheFileYetIsRetriedAtEachCo
   EXPECT_EQ(Open()->GetInt("A", 0), 1);
 }
 
-TEST_F(SqliteKeyValueStoreTest, StoredValuesOfAKindTheGameNeverWritesReadAsMissing) {
+TEST_F(SqliteKeyValueStoreTest, ACellOfAnyStorageClassReadsAsTheTextOrIntegerItHolds) {
   {
     RawDatabase raw(path);
     raw.Exec("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
-    raw.Exec("INSERT INTO entries VALUES ('Real', 1.5), ('Blob', x'0102'), "
+    raw.Exec("INSERT INTO entries VALUES ('Real', 1.5), ('Blob', CAST('77' AS BLOB)), "
              "('Huge', 4294967296), ('Int', 7), ('Text', 'seven')");
   }
   auto store = Open();
   EXPECT_EQ(store->GetInt("Int", 0), 7);
+  EXPECT_EQ(store->GetString("Int", ""), "7");
   EXPECT_EQ(store->GetString("Text", ""), "seven");
-  for (const char* key : {"Real", "Blob", "Huge"}) {
-    EXPECT_FALSE(store->HasKey(key)) << key;
-    EXPECT_EQ(log.Count(key), 1u) << key;
+  EXPECT_EQ(store->GetString("Huge", ""), "4294967296");
+  EXPECT_EQ(store->GetString("Blob", ""), "77");
+  EXPECT_EQ(store->GetString("Real", ""), "1.5") << "the reader decides that it does not parse";
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+// A save whose value column another tool gave INTEGER affinity: SQLite stores every text that
+// looks like a number as a number, and one beyond 64 bits as an inexact REAL.
+TEST_F(SqliteKeyValueStoreTest, ASaveWithATypedValueColumnKeepsItsMoneyAndLosesNoMoreDigits) {
+  {
+    RawDatabase raw(path);
+    raw.Exec("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
+             "WITHOUT ROWID");
+    raw.Exec("INSERT INTO entries VALUES ('MoneyKey', '12345'), ('InvestorsKey', '70'), "
+             "('GoldKey', '123456789012345678901234567890'), ('LevelKey1', 4)");
+    ASSERT_EQ(raw.Query("SELECT typeof(value) FROM entries WHERE key = 'MoneyKey'"), "integer");
   }
-  EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 3u);
+  const std::string big = "987654321098765432109876543210";
+  {
+    auto store = Open();
+    EXPECT_EQ(store->GetString("MoneyKey", ""), "12345");
+    EXPECT_EQ(store->GetString("InvestorsKey", ""), "70");
+    EXPECT_EQ(store->GetInt("LevelKey1", 0), 4);
+    EXPECT_EQ(log.Count("declared type INTEGER"), 1u);
+    store->SetString("MoneyKey", big);
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetString("MoneyKey", ""), big) << "written as text, every digit kept";
+  EXPECT_EQ(log.Count("declared type"), 1u) << "the table was made again once";
+}
+
+// Runs killed before they close leave the journal as large as it grew.
+TEST_F(SqliteKeyValueStoreTest, TheJournalIsEmptiedWhenTheSaveIsOpenedAndKeptSmallAfterwards) {
+  SqliteStorageBackend::Options rarely;
+  rarely.checkpointInterval = std::chrono::hours{1};
+  auto killed = std::make_unique<SqliteKeyValueStore>(path, rarely);
+  const std::string value(4000, 'x');
+  for (int frame = 0; frame < 200; ++frame) {
+    for (int key = 0; key < 10; ++key) {
+      killed->SetString("Key" + std::to_string(key), value + std::to_string(frame));
+    }
+    killed->Commit();
+  }
+  const fs::path journal = path.string() + "-wal";
+  ASSERT_GT(fs::file_size(journal), 4'000'000u);
+  // Opened while the first still holds the file, as after a kill: nothing is lost and the
+  // journal shrinks.
+  SqliteStorageBackend::Options often;
+  often.checkpointInterval = std::chrono::milliseconds{0};
+  SqliteKeyValueStore next(path, often);
+  EXPECT_EQ(next.GetString("Key3", ""), value + "199");
+  EXPECT_EQ(fs::file_size(journal), 0u);
+  killed.reset();
+  for (int frame = 0; frame < 400; ++frame) {
+    next.SetString("Key" + std::to_string(frame % 10), value + std::to_string(frame));
+    next.Commit();
+  }
+  EXPECT_LE(fs::file_size(journal), 1'100'000u);
+}
+
+TEST_F(SqliteKeyValueStoreTest, AnExistingFileWithoutASavedGameIsReported) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"empty file", [&] { TempFolder::WriteFile(path, ""); }, "(the file is empty)"},
+      {"no table",
+       [&] {
+         RawDatabase raw(path);
+         raw.Exec("CREATE TABLE other (x)");
+       },
+       "(it has no table of saved values)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path);
+    c.make();
+    CapturingLog caseLog;
+    {
+      auto store = Open();
+      store->SetInt("A", 1);
+    }
+    const auto warnings = caseLog.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no saved game was found in " + path.string()), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[0].find(c.says), std::string::npos) << warnings[0];
+    CapturingLog again;
+    EXPECT_EQ(Open()->GetInt("A", 0), 1);
+    EXPECT_TRUE(again.Lines().empty());
+  }
+  fs::remove(path);
+  CapturingLog fresh;
+  Open();
+  EXPECT_TRUE(fresh.Lines().empty()) << "no file at all is simply a new game";
 }
 
 // A save that exists on disk, for damaging: the database file after closing, and a copy of the

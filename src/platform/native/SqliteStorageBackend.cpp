@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* LogPrefix = "[SqliteStorageBackend] ";
 
+
 bool IsDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -99,7 +100,9 @@ void SqliteStorageBackend::Close() {
     *statement = nullptr;
   }
   if (_db != nullptr) {
-    // The last connection to close checkpoints the journal into the file and removes it.
+    // The last connection to close checkpoints the journal into the file and removes it; when
+    // another one is still open, the journal is at least emptied.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close_v2(_db);
     _db = nullptr;
   }
@@ -115,6 +118,9 @@ bool SqliteStorageBackend::Prepare(const char* sql, sqlite3_stmt** statement,
 SqliteStorageBackend::OpenResult SqliteStorageBackend::TryOpen(std::vector<Entry>& entries,
                                                                std::string& reason) {
   entries.clear();
+  std::error_code sizeError;
+  const bool existed = std::filesystem::exists(_path, sizeError);
+  const bool emptyFile = existed && std::filesystem::file_size(_path, sizeError) == 0;
   int code = sqlite3_open_v2(_path.c_str(), &_db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -143,32 +149,74 @@ SqliteStorageBackend::OpenResult SqliteStorageBackend::TryOpen(std::vector<Entry
       (code = run("PRAGMA wal_autocheckpoint=0", ignoreRows)) != SQLITE_OK) {
     return fail(code);
   }
+  // Runs killed before they closed leave the journal as large as it ever grew: it is emptied now,
+  // and a checkpoint that empties it later leaves at most 1 MB of it on disk.
+  if ((code = run("PRAGMA journal_size_limit=1048576", ignoreRows)) != SQLITE_OK) {
+    return fail(code);
+  }
+  sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+
+  bool hasTable = false;
+  if ((code = run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'",
+                  [&](sqlite3_stmt*) { hasTable = true; })) != SQLITE_OK) {
+    return fail(code);
+  }
+  if (!hasTable && existed) {
+    Log::Warning(std::string(LogPrefix) + "no saved game was found in " + _path.string() +
+                 (emptyFile ? " (the file is empty)" : " (it has no table of saved values)") +
+                 "; a new game starts in it");
+  }
   // No declared type on value: each row keeps the type it was written with, integer or text.
   if ((code = run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT "
                   "NULL) WITHOUT ROWID",
                   ignoreRows)) != SQLITE_OK) {
     return fail(code);
   }
+  std::string valueType;
+  if ((code = run("SELECT type FROM pragma_table_info('entries') WHERE name = 'value'",
+                  [&](sqlite3_stmt* s) { valueType = FirstText(s); })) != SQLITE_OK) {
+    return fail(code);
+  }
+  if (!valueType.empty()) {
+    // With a declared type SQLite turns every text that looks like a number into one, and money
+    // beyond 64 bits into an inexact REAL at each write: the table is made again without it, each
+    // value kept as it is stored.
+    Log::Warning(std::string(LogPrefix) + "the saved values in " + _path.string() +
+                 " have the declared type " + valueType + "; the table is made again without it");
+    char* error = nullptr;
+    code = sqlite3_exec(_db,
+                        "BEGIN IMMEDIATE; "
+                        "CREATE TABLE entries_untyped (key TEXT PRIMARY KEY NOT NULL, value NOT "
+                        "NULL) WITHOUT ROWID; "
+                        "INSERT INTO entries_untyped SELECT key, value FROM entries; "
+                        "DROP TABLE entries; "
+                        "ALTER TABLE entries_untyped RENAME TO entries; COMMIT",
+                        nullptr, nullptr, &error);
+    if (code != SQLITE_OK) {
+      if (error != nullptr) reason = error;
+      sqlite3_free(error);
+      if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return fail(code);
+    }
+  }
 
   code = run("SELECT key, value FROM entries", [&](sqlite3_stmt* s) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
     std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
-    const int type = sqlite3_column_type(s, 1);
-    if (type == SQLITE_TEXT) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-      entries.push_back({std::move(key), std::string(text != nullptr ? text : "",
-                                                      static_cast<std::size_t>(sqlite3_column_bytes(s, 1)))});
-      return;
+    // The type first: asking for a value in another form converts it.
+    if (sqlite3_column_type(s, 1) == SQLITE_INTEGER) {
+      const sqlite3_int64 number = sqlite3_column_int64(s, 1);
+      if (number >= std::numeric_limits<std::int32_t>::min() &&
+          number <= std::numeric_limits<std::int32_t>::max()) {
+        entries.push_back({std::move(key), static_cast<std::int32_t>(number)});
+        return;
+      }
     }
-    const sqlite3_int64 number = sqlite3_column_int64(s, 1);
-    if (type == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
-        number <= std::numeric_limits<std::int32_t>::max()) {
-      entries.push_back({std::move(key), static_cast<std::int32_t>(number)});
-      return;
-    }
-    // Not something the game writes; it reads as missing.
-    Log::Warning(std::string(LogPrefix) + "ignoring the stored value of " + key +
-                 ": neither a 32-bit integer nor a text");
+    // Any other cell is read as the text SQLite makes of it: a save touched by another tool may
+    // hold money as an INTEGER or REAL, and whoever reads the key decides whether it parses.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    entries.push_back({std::move(key), std::string(text != nullptr ? text : "",
+                                                    static_cast<std::size_t>(sqlite3_column_bytes(s, 1)))});
   });
   if (code != SQLITE_OK) return fail(code);
 

@@ -5,8 +5,8 @@ namespace tycoon {
 std::int32_t MemoryKeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
   auto it = _values.find(key);
   if (it == _values.end()) return defaultValue;
-  const auto* value = std::get_if<std::int32_t>(&it->second);
-  return value ? *value : defaultValue;
+  if (const auto* value = std::get_if<std::int32_t>(&it->second)) return *value;
+  return KeyValueStore::IntOfText(std::get<std::string>(it->second)).value_or(defaultValue);
 }
 
 void MemoryKeyValueStore::SetInt(std::string_view key, std::int32_t value) {
@@ -17,8 +17,8 @@ std::string MemoryKeyValueStore::GetString(std::string_view key,
                                            std::string_view defaultValue) const {
   auto it = _values.find(key);
   if (it == _values.end()) return std::string(defaultValue);
-  const auto* value = std::get_if<std::string>(&it->second);
-  return value ? *value : std::string(defaultValue);
+  if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
+  return std::to_string(std::get<std::int32_t>(it->second));
 }
 
 void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
