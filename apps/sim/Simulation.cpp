@@ -11,6 +11,7 @@
 #include "AmountApprox.h"
 #include "MemoryStorageBackend.h"
 #include "game/ContentLoader.h"
+#include "game/StringTableLoader.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "numerics/WholeNumberText.h"
 #include "platform/CachedKeyValueStore.h"
@@ -49,10 +50,18 @@ Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
 
 Simulation::Session::~Session() { subscriptions.Clear(); }
 
-Simulation::Simulation(const SimOptions& options)
-    : _options(options),
-      _content(ContentLoader::LoadFolder(_options.contentFolder.empty() ? DefaultContentFolder()
-                                                                        : _options.contentFolder)) {
+Simulation::Simulation(const SimOptions& options) : _options(options) {
+  const std::string folder =
+      _options.contentFolder.empty() ? DefaultContentFolder() : _options.contentFolder;
+  _content = ContentLoader::LoadFolder(folder);
+  // The milestone table names mines as the player reads them, in the default locale.
+  const std::vector<StringTable> tables = StringTableLoader::OfLocale(
+      StringTableLoader::LoadFolder(folder, _content), StringTableLoader::DefaultLocale);
+  for (const MineContent& mine : _content.mines) {
+    const std::string& key = mine.data._mineAsset._mineNameKey;
+    const std::string* name = tables.empty() ? nullptr : tables.front().Find(key);
+    _mineNames.push_back(name != nullptr ? *name : key);
+  }
   if (_options.saveFile.empty()) {
     _store = std::make_unique<CachedKeyValueStore>(std::make_unique<MemoryStorageBackend>());
   } else {
@@ -120,7 +129,7 @@ void Simulation::Subscribe(Session& session) {
   for (std::size_t i = 0; i < model.MineCount(); ++i) {
     Mine& mine = model.MineAt(i);
     const std::string id = std::to_string(mine.SaveId());
-    const std::string name = id + " " + _content.mines[i].data._mineAsset._mineNameKey + " (" +
+    const std::string name = id + " " + _mineNames[i] + " (" +
                              std::string(MineTabs::Name(_content.mines[i].tab)) + ")";
     subscriptions.Add(mine.OpenStatusEvent, [this, id, name](bool opened) {
       if (opened) _milestones.ReachOnce("open " + id, Now("mine " + name + " opened"));

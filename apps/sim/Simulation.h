@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "BotPlayer.h"
 #include "Milestones.h"
@@ -58,6 +59,7 @@ class Simulation {
 
   SimOptions _options;
   GameContent _content;
+  std::vector<std::string> _mineNames;  // by mine index, localised
   std::unique_ptr<KeyValueStore> _store;
   std::unique_ptr<Session> _session;
   Milestones _milestones;
