@@ -51,7 +51,9 @@ TEST(StringLocalizer, WritesWhenTheTableIsThereOrWhenItArrives) {
     if (c.loadedFirst) tables.Load(English());
     StringLocalizer localizer(tables);
     localizer.SetStringByKey("click_key", f.time);
-    if (!c.loadedFirst) EXPECT_EQ(f.time.Content(), "");
+    if (!c.loadedFirst) {
+      EXPECT_EQ(f.time.Content(), "");
+    }
     if (c.between != nullptr) c.between(f, localizer);
     if (!c.loadedFirst) tables.Load(English());
     EXPECT_EQ(f.time.Content(), c.shown);
