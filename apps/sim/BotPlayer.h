@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SimOptions.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/RoutineOwner.h"
 #include "game/GameModel.h"
 
 namespace tycoon {

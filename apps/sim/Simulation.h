@@ -12,6 +12,7 @@
 #include "ThrottledCommitStore.h"
 #include "VirtualClock.h"
 #include "engine/FrameLoop.h"
+#include "engine/Subscriptions.h"
 #include "game/GameModel.h"
 #include "platform/KeyValueStore.h"
 

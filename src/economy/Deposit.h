@@ -8,7 +8,7 @@
 
 #include "economy/SaveKeys.h"
 #include "engine/Event.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/RoutineOwner.h"
 #include "engine/SceneObject.h"
 #include "engine/UtcClock.h"
 #include "numerics/BigInteger.h"

@@ -23,7 +23,8 @@ void Lock::Start() {
   GetIsButtonAvailable();
   _isStarted = true;
   RefreshEvents();
-  _deposit.MoneyEvent.Subscribe([this](const BigRational& money) { OnMoneyEvent(money); });
+  _subscriptions.Add(_deposit.MoneyEvent,
+                     [this](const BigRational& money) { OnMoneyEvent(money); });
 }
 
 void Lock::RefreshEvents() {

@@ -9,6 +9,7 @@
 #include "economy/SaveKeys.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/KeyValueStore.h"
 
@@ -58,6 +59,7 @@ class Lock : public SceneObject {
   bool _isStarted = false;
   bool _isUnlocked = false;
   Affordability _isButtonAvailable;
+  Subscriptions _subscriptions;
 };
 
 }  // namespace tycoon

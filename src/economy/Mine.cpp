@@ -94,7 +94,8 @@ void Mine::Start() {
   GetIsButtonAvailable();
   _isStarted = true;
   RefreshEvents();
-  _deposit.MoneyEvent.Subscribe([this](const BigRational& money) { OnMoneyEvent(money); });
+  _subscriptions.Add(_deposit.MoneyEvent,
+                     [this](const BigRational& money) { OnMoneyEvent(money); });
   SubscribeTutorial();
   _routines.Start([this]() -> RoutineWait {
     NotifyMineIncome();
@@ -249,8 +250,8 @@ void Mine::GetIsButtonAvailable() {
 void Mine::SubscribeTutorial() {
   TutorialTriggers* tutorial = Tutorial();
   if (!tutorial) return;
-  tutorial->TutorialLevelEvent().Subscribe(
-      [this](std::int32_t level) { OnTutorialLevelChanged(level); });
+  _subscriptions.Add(tutorial->TutorialLevelEvent(),
+                     [this](std::int32_t level) { OnTutorialLevelChanged(level); });
   tutorial->RefreshEvents();
 }
 

@@ -10,8 +10,9 @@
 #include "economy/MineData.h"
 #include "economy/SaveKeys.h"
 #include "engine/Event.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/RoutineOwner.h"
 #include "engine/SceneObject.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/KeyValueStore.h"
 
@@ -182,6 +183,8 @@ class Mine : public SceneObject {
   std::uint64_t _begunCycle = 0;
   BigRational _incomePerSecond;
   Deposit::IncomeAfterInvestors _incomeAfterInvestors;
+  // Last, so that nothing of the mine is gone when a dropped callback could still run.
+  Subscriptions _subscriptions;
 };
 
 }  // namespace tycoon

@@ -18,12 +18,24 @@ struct EventHandle {
 // A named, ordered list of callbacks. Raise calls the subscribers as they were when the raise
 // began, in subscription order: one added during the raise is called from the next raise on, and
 // one removed during the raise is still called by it.
+//
+//   Event<std::int32_t> LevelEvent;
+//   subscriptions.Add(mine.LevelEvent, [this](std::int32_t level) { ShowLevel(level); });
+//   LevelEvent.Raise(3);
+//
+// A subscription is kept in a Subscriptions holder (engine/Subscriptions.h), which drops it when
+// its owner goes away; a handle thrown away is a subscription nobody can drop.
 template <typename... Args>
 class Event {
  public:
   using Callback = std::function<void(Args...)>;
 
-  EventHandle Subscribe(Callback callback) {
+  Event() = default;
+  // Subscribers hold the event's address.
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
+  [[nodiscard]] EventHandle Subscribe(Callback callback) {
     EventHandle handle{++_lastId};
     auto next = std::make_shared<List>(_subscribers ? *_subscribers : List{});
     next->push_back(Entry{handle, std::move(callback)});
@@ -47,6 +59,13 @@ class Event {
 
   std::size_t SubscriberCount() const { return _subscribers ? _subscribers->size() : 0; }
 
+  // Expires when the event goes away, so that a holder outliving it drops nothing. Made on first
+  // use: most events never see a holder.
+  std::weak_ptr<const void> Lifetime() {
+    if (!_lifetime) _lifetime = std::make_shared<char>(0);
+    return _lifetime;
+  }
+
  private:
   struct Entry {
     EventHandle handle;
@@ -56,32 +75,7 @@ class Event {
 
   std::shared_ptr<const List> _subscribers;
   std::uint64_t _lastId = 0;
-};
-
-// Drops its subscriptions when it goes away or when told to: what a view keeps while visible.
-class Subscriptions {
- public:
-  Subscriptions() = default;
-  Subscriptions(const Subscriptions&) = delete;
-  Subscriptions& operator=(const Subscriptions&) = delete;
-  ~Subscriptions() { Clear(); }
-
-  template <typename... Args, typename F>
-  void Add(Event<Args...>& event, F&& callback) {
-    EventHandle handle = event.Subscribe(std::forward<F>(callback));
-    _drops.push_back([&event, handle] { event.Unsubscribe(handle); });
-  }
-
-  void Clear() {
-    auto drops = std::move(_drops);
-    _drops.clear();
-    for (auto& drop : drops) drop();
-  }
-
-  bool Empty() const { return _drops.empty(); }
-
- private:
-  std::vector<std::function<void()>> _drops;
+  std::shared_ptr<char> _lifetime;
 };
 
 }  // namespace tycoon

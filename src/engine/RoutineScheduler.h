@@ -31,7 +31,9 @@ class RoutineScheduler {
 
   double Now() const { return _now; }
 
-  RoutineHandle Start(RoutineStep step);
+  // A routine started here runs until it stops itself or is stopped: keep the handle, or start
+  // it through a RoutineOwner (engine/RoutineOwner.h).
+  [[nodiscard]] RoutineHandle Start(RoutineStep step);
   void Stop(RoutineHandle handle);
   bool IsRunning(RoutineHandle handle) const;
   std::size_t RunningCount() const { return _routines.size(); }
@@ -58,27 +60,6 @@ class RoutineScheduler {
   std::unordered_map<std::uint64_t, std::shared_ptr<RoutineStep>> _routines;
   std::priority_queue<Due, std::vector<Due>, std::greater<Due>> _queue;
   std::vector<Due> _batch;
-};
-
-// The routines one object started; they stop when it goes away or when it stops them (a view
-// that is hidden).
-class RoutineOwner {
- public:
-  explicit RoutineOwner(RoutineScheduler& scheduler) : _scheduler(&scheduler) {}
-  RoutineOwner(const RoutineOwner&) = delete;
-  RoutineOwner& operator=(const RoutineOwner&) = delete;
-  ~RoutineOwner() { StopAll(); }
-
-  RoutineHandle Start(RoutineStep step);
-  void Stop(RoutineHandle handle);
-  void StopAll();
-  // Handles kept: the routines still running, and any that ended since the last Start.
-  std::size_t HandleCount() const { return _handles.size(); }
-  RoutineScheduler& Scheduler() const { return *_scheduler; }
-
- private:
-  RoutineScheduler* _scheduler;
-  std::vector<RoutineHandle> _handles;
 };
 
 }  // namespace tycoon

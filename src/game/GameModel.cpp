@@ -23,11 +23,11 @@ GameModel::GameModel(GameContent content, KeyValueStore& store, const UtcClock& 
   partners.tutorialStateMachine = _tutorial;  // only the mine with save id 1 acts on it
   partners.dialogController = _dialogController;
   SetPartners(partners);
-  _commitAtEndOfFrame = _frameLoop.EndOfFramePhase.Subscribe([this] { _store.Commit(); });
+  _subscriptions.Add(_frameLoop.EndOfFramePhase, [this] { _store.Commit(); });
 }
 
 GameModel::~GameModel() {
-  _frameLoop.EndOfFramePhase.Unsubscribe(_commitAtEndOfFrame);
+  _subscriptions.Clear();
   _store.Commit();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
+#include "engine/Subscriptions.h"
 #include "engine/UtcClock.h"
 #include "game/GameContent.h"
 #include "platform/KeyValueStore.h"
@@ -76,7 +77,7 @@ class GameModel {
   TutorialStateMachine* _tutorial = nullptr;
   DialogController* _dialogController = nullptr;
   EconomyPartners _partners;
-  EventHandle _commitAtEndOfFrame;
+  Subscriptions _subscriptions;
 };
 
 }  // namespace tycoon

@@ -33,11 +33,11 @@ GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
   partners.audioPlayer = _audioPlayer.get();
   model.SetPartners(partners);
 
-  _dispatch = MainThreadDispatcher::AttachTo(model.Loop());
+  MainThreadDispatcher::AttachTo(model.Loop(), _subscriptions);
 }
 
 GameServices::~GameServices() {
-  _model.Loop().DispatchPhase.Unsubscribe(_dispatch);
+  _subscriptions.Clear();
   EconomyPartners partners = _model.Partners();
   partners.incomeMultiplier = nullptr;
   partners.appoint = nullptr;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "analytics/GameAnalytics.h"
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "game/GameModel.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/AudioOutput.h"
@@ -45,7 +45,7 @@ class GameServices {
   IncomeMultiplier* _incomeMultiplier = nullptr;
   Appoint* _appoint = nullptr;
   Analytics::GameAnalytics* _analytics = nullptr;
-  EventHandle _dispatch;
+  Subscriptions _subscriptions;
 };
 
 }  // namespace tycoon

@@ -47,7 +47,7 @@ void Appoint::Start() {
   _routines.Start([this] { return CheckRewardedVideoLoaded(); });
   _routines.Start([this] { return CheckGoldCounter(); });
   _routines.Start([this] { return CheckFutureAdCounter(); });
-  RewardEvent.Subscribe([this] { OnRewardTypeEventReceive(); });
+  _subscriptions.Add(RewardEvent, [this] { OnRewardTypeEventReceive(); });
 }
 
 bool Appoint::IsRewardedLoaded() const { return _sdk.IsLoaded(RewardedVideoSdk::RewardedVideo); }

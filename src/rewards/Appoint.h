@@ -8,8 +8,9 @@
 
 #include "economy/StaffAdRequests.h"
 #include "engine/Event.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/RoutineOwner.h"
 #include "engine/SceneObject.h"
+#include "engine/Subscriptions.h"
 #include "engine/UtcClock.h"
 #include "numerics/BigRational.h"
 #include "platform/AdInitializationListener.h"
@@ -134,6 +135,7 @@ class Appoint : public SceneObject,
   // Queued deliveries hold only this weakly: one that runs after the coordinator is gone does
   // nothing.
   std::shared_ptr<Appoint*> _self = std::make_shared<Appoint*>(this);
+  Subscriptions _subscriptions;
 };
 
 }  // namespace tycoon

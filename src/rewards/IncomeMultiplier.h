@@ -5,7 +5,7 @@
 
 #include "economy/IncomeAccelerator.h"
 #include "engine/Event.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/RoutineOwner.h"
 #include "engine/SceneObject.h"
 #include "engine/UtcClock.h"
 #include "platform/KeyValueStore.h"

@@ -13,8 +13,8 @@ void MainThreadDispatcher::RunOnMainThread(Action action) {
   CurrentOrCreate()->Enqueue(std::move(action));
 }
 
-EventHandle MainThreadDispatcher::AttachTo(FrameLoop& loop) {
-  return loop.DispatchPhase.Subscribe([] { RunPending(); });
+void MainThreadDispatcher::AttachTo(FrameLoop& loop, Subscriptions& subscriptions) {
+  subscriptions.Add(loop.DispatchPhase, [] { RunPending(); });
 }
 
 void MainThreadDispatcher::RunPending() {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <queue>
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 
 namespace tycoon {
 
@@ -21,9 +21,9 @@ class MainThreadDispatcher {
   // Posts an action from any thread; creates the dispatcher on the first post.
   static void RunOnMainThread(Action action);
 
-  // Runs the dispatcher's pass once per frame, in the frame loop's dispatch phase. Returns the
-  // subscription so that a test or a second loop can drop it.
-  static EventHandle AttachTo(FrameLoop& loop);
+  // Runs the dispatcher's pass once per frame, in the frame loop's dispatch phase, for as long as
+  // the holder keeps the subscription.
+  static void AttachTo(FrameLoop& loop, Subscriptions& subscriptions);
 
   // The per-frame run of the current dispatcher, if one exists (main thread only).
   static void RunPending();

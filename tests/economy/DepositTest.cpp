@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "engine/Subscriptions.h"
 #include "numerics/WholeNumberText.h"
 #include "platform/testing/CapturingLog.h"
 
@@ -19,14 +20,16 @@ class DepositTest : public ::testing::Test {
 };
 
 TEST_F(DepositTest, EmptyStorePublishesTheInitialBalancesAndSavesNoBalance) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   std::vector<std::string> published;
-  world.deposit.MoneyEvent.Subscribe(
-      [&](const BigRational& v) { published.push_back("money " + v.ToString()); });
-  world.deposit.GoldEvent.Subscribe(
-      [&](const BigRational& v) { published.push_back("gold " + v.ToString()); });
-  world.deposit.InvestorsEvent.Subscribe(
-      [&](const BigRational& v) { published.push_back("investors " + v.ToString()); });
+  subscriptions.Add(world.deposit.MoneyEvent,
+                    [&](const BigRational& v) { published.push_back("money " + v.ToString()); });
+  subscriptions.Add(world.deposit.GoldEvent,
+                    [&](const BigRational& v) { published.push_back("gold " + v.ToString()); });
+  subscriptions.Add(world.deposit.InvestorsEvent, [&](const BigRational& v) {
+    published.push_back("investors " + v.ToString());
+  });
   world.Start();
   EXPECT_EQ(published, (std::vector<std::string>{"money 10", "gold 0", "investors 0"}));
   EXPECT_FALSE(store.HasKey("MoneyKey"));
@@ -138,12 +141,13 @@ TEST_F(DepositTest, AKeptIncomeAfterInvestorsPaysWhatThePlainRoadPays) {
 }
 
 TEST_F(DepositTest, MoneyIsSavedThenPublishedThenTheTimeIsSaved) {
+  Subscriptions subscriptions;
   clock.Set(DateUtils::ParseDateTime("2024-03-05 07:08:09Z").value());
   EconomyWorld world(store, clock);
   world.Start();  // the offline count writes the start time
   clock.Advance(std::chrono::seconds(100));
   std::string savedMoney, savedTime;
-  world.deposit.MoneyEvent.Subscribe([&](const BigRational&) {
+  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational&) {
     savedMoney = store.GetString("MoneyKey", "");
     savedTime = store.GetString("TimeKey", "");
   });
@@ -154,15 +158,17 @@ TEST_F(DepositTest, MoneyIsSavedThenPublishedThenTheTimeIsSaved) {
 }
 
 TEST_F(DepositTest, PurchasesChargeTheExactPriceOrReportTheFullPriceAndCurrency) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   store.SetString("GoldKey", "6");
   world.Start();
   std::vector<std::string> refused;
-  world.deposit.NotEnoughResourcesEvent.Subscribe([&](const BigRational& price, Deposit::Currency c) {
-    refused.push_back(price.ToString() + (c == Deposit::Currency::Money ? " money" : " gold"));
-  });
+  subscriptions.Add(
+      world.deposit.NotEnoughResourcesEvent, [&](const BigRational& price, Deposit::Currency c) {
+        refused.push_back(price.ToString() + (c == Deposit::Currency::Money ? " money" : " gold"));
+      });
   int moneyEvents = 0;
-  world.deposit.MoneyEvent.Subscribe([&](const BigRational&) { ++moneyEvents; });
+  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational&) { ++moneyEvents; });
 
   EXPECT_FALSE(world.deposit.TryBuyMoney(Ratio(1001, 100)));
   EXPECT_FALSE(world.deposit.TryBuyGold(Whole(7)));
@@ -182,13 +188,14 @@ TEST_F(DepositTest, PurchasesChargeTheExactPriceOrReportTheFullPriceAndCurrency)
 }
 
 TEST_F(DepositTest, APurchaseFromInsideAMoneyChangeIsRefusedEvenWhenAffordable) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   world.Start();
   std::optional<bool> inner;
   int refusals = 0;
-  world.deposit.NotEnoughResourcesEvent.Subscribe(
-      [&](const BigRational&, Deposit::Currency) { ++refusals; });
-  world.deposit.MoneyEvent.Subscribe([&](const BigRational&) {
+  subscriptions.Add(world.deposit.NotEnoughResourcesEvent,
+                    [&](const BigRational&, Deposit::Currency) { ++refusals; });
+  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational&) {
     if (!inner) inner = world.deposit.TryBuyMoney(Whole(1));
   });
   world.deposit.GetIncomeFromMine(Whole(90));
@@ -201,11 +208,12 @@ TEST_F(DepositTest, APurchaseFromInsideAMoneyChangeIsRefusedEvenWhenAffordable) 
 }
 
 TEST_F(DepositTest, IncomePaidFromInsideAMoneyChangeIsPaidRightAfterIt) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   world.Start();
   std::vector<std::string> seen;
   bool paidOnce = false;
-  world.deposit.MoneyEvent.Subscribe([&](const BigRational& money) {
+  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational& money) {
     seen.push_back(money.ToString());
     if (!paidOnce) {
       paidOnce = true;
@@ -222,9 +230,11 @@ TEST_F(DepositTest, IncomePaidFromInsideAMoneyChangeIsPaidRightAfterIt) {
 }
 
 TEST_F(DepositTest, IncomeDeferredBehindARefusedPurchaseIsStillPaid) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   world.Start();
-  world.deposit.NotEnoughResourcesEvent.Subscribe(
+  subscriptions.Add(
+      world.deposit.NotEnoughResourcesEvent,
       [&](const BigRational&, Deposit::Currency) { world.deposit.GetIncomeFromMine(Whole(1)); });
   EXPECT_FALSE(world.deposit.TryBuyMoney(Whole(50)));
   EXPECT_EQ(world.deposit.Money(), Whole(11));
@@ -233,10 +243,10 @@ TEST_F(DepositTest, IncomeDeferredBehindARefusedPurchaseIsStillPaid) {
 TEST_F(DepositTest, AThrowingSubscriberDoesNotKeepThePermit) {
   EconomyWorld world(store, clock);
   world.Start();
-  EventHandle handle =
-      world.deposit.MoneyEvent.Subscribe([](const BigRational&) { throw std::runtime_error("x"); });
+  Subscriptions throwing;
+  throwing.Add(world.deposit.MoneyEvent, [](const BigRational&) { throw std::runtime_error("x"); });
   EXPECT_THROW(world.deposit.GetIncomeFromMine(Whole(1)), std::runtime_error);
-  world.deposit.MoneyEvent.Unsubscribe(handle);
+  throwing.Clear();
   EXPECT_TRUE(world.deposit.TryBuyMoney(Whole(1)));
 }
 
@@ -283,10 +293,11 @@ TEST_F(DepositTest, MineIncomeIsScaledByTheInvestorsMultiplier) {
 }
 
 TEST_F(DepositTest, GoldIncomeIsAddedSavedAndPublished) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   world.Start();
   std::optional<BigRational> gold;
-  world.deposit.GoldEvent.Subscribe([&](const BigRational& v) { gold = v; });
+  subscriptions.Add(world.deposit.GoldEvent, [&](const BigRational& v) { gold = v; });
   world.deposit.GetIncomeGold(Whole(6));
   world.deposit.GetIncomeGold(Whole(6));
   EXPECT_EQ(gold, Whole(12));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "engine/Subscriptions.h"
 #include "numerics/InvalidArgumentError.h"
 #include "numerics/WholeNumberText.h"
 
@@ -84,6 +85,7 @@ TEST_F(InvestorsTest, RootOfANonPositiveDegreeFails) {
 }
 
 TEST_F(InvestorsTest, BuyingForMoneySpendsEverythingResetsMinesAndLocksEverything) {
+  Subscriptions subscriptions;
   SaveMoney(store, "10000");
   SaveOpenMine(store, 1, true);
   SaveOpenMine(store, 2, true);
@@ -104,9 +106,11 @@ TEST_F(InvestorsTest, BuyingForMoneySpendsEverythingResetsMinesAndLocksEverythin
   ASSERT_EQ(first.Level(), 40);
   const BigRational offer = world.deposit.GetInvestorsPurchase();
   std::vector<std::string> published;
-  world.deposit.MoneyEvent.Subscribe([&](const BigRational& v) { published.push_back("money " + v.ToString()); });
-  world.deposit.InvestorsEvent.Subscribe(
-      [&](const BigRational& v) { published.push_back("investors " + v.ToString()); });
+  subscriptions.Add(world.deposit.MoneyEvent,
+                    [&](const BigRational& v) { published.push_back("money " + v.ToString()); });
+  subscriptions.Add(world.deposit.InvestorsEvent, [&](const BigRational& v) {
+    published.push_back("investors " + v.ToString());
+  });
   world.deposit.AddInvestorsByMoney(offer);
   EXPECT_EQ(published, (std::vector<std::string>{"money 0", "investors " + offer.ToString()}));
   EXPECT_EQ(world.deposit.Money(), Whole(0));
@@ -188,6 +192,7 @@ TEST_F(InvestorsTest, BuyingForGoldOnlyAddsInvestors) {
 }
 
 TEST_F(InvestorsTest, AResetInTheMiddleOfACyclePaysNothingAndTheRefreshMakesTheMineIdle) {
+  Subscriptions subscriptions;
   SaveMoney(store, "10000");
   SaveOpenMine(store, 2, true);
   EconomyWorld world(store, clock);
@@ -197,8 +202,10 @@ TEST_F(InvestorsTest, AResetInTheMiddleOfACyclePaysNothingAndTheRefreshMakesTheM
   ASSERT_TRUE(mine.IsMining());
   world.deposit.AddInvestorsByMoney(world.deposit.GetInvestorsPurchase());
   std::vector<std::string> events;
-  mine.SecondWaitEvent.Subscribe([&](std::int32_t v) { events.push_back("seconds " + std::to_string(v)); });
-  mine.ClickButtonEnableEvent.Subscribe([&](bool v) { events.push_back(v ? "click on" : "click off"); });
+  subscriptions.Add(mine.SecondWaitEvent,
+                    [&](std::int32_t v) { events.push_back("seconds " + std::to_string(v)); });
+  subscriptions.Add(mine.ClickButtonEnableEvent,
+                    [&](bool v) { events.push_back(v ? "click on" : "click off"); });
   world.Advance(10);
   EXPECT_EQ(world.deposit.Money(), Whole(0));
   // The cycle published its next second and ended there; the mine still says it is mining.
@@ -214,6 +221,7 @@ TEST_F(InvestorsTest, AResetInTheMiddleOfACyclePaysNothingAndTheRefreshMakesTheM
 }
 
 TEST_F(InvestorsTest, ACycleCutByAResetDoesNotRunBesideTheNextOne) {
+  Subscriptions subscriptions;
   // The first mine stays open: refreshed and pressed again before the cut cycle's next check.
   SaveMoney(store, "10000");
   SaveOpenMine(store, 1, true);
@@ -229,13 +237,14 @@ TEST_F(InvestorsTest, ACycleCutByAResetDoesNotRunBesideTheNextOne) {
   mine.RefreshEvents();
   mine.OnMiningClick();
   std::vector<std::int32_t> seconds;
-  mine.SecondWaitEvent.Subscribe([&](std::int32_t v) { seconds.push_back(v); });
+  subscriptions.Add(mine.SecondWaitEvent, [&](std::int32_t v) { seconds.push_back(v); });
   world.Advance(6);
   EXPECT_EQ(seconds, (std::vector<std::int32_t>{3, 2, 1, 0}));
   EXPECT_EQ(world.deposit.Money(), Whole(7));
 }
 
 TEST_F(InvestorsTest, PurchasePreviewAndAfterPurchaseIncomeArePublishedTwiceASecond) {
+  Subscriptions subscriptions;
   SaveMoney(store, "10000");  // 10 on offer
   store.SetString("InvestorsKey", "100");
   SaveOpenMine(store, 2, false);
@@ -244,11 +253,12 @@ TEST_F(InvestorsTest, PurchasePreviewAndAfterPurchaseIncomeArePublishedTwiceASec
   world.AddMine(AuthoredMine(2, "100", "50", 2));      // 50 a second, the last of the list
   std::vector<std::string> previews;
   std::vector<BigRational> after;
-  world.deposit.MoneyInvestorsPurchase.Subscribe([&](const BigRational& m, const BigRational& n) {
-    previews.push_back(m.ToString() + " buys " + n.ToString());
-  });
-  world.deposit.IncomeAfterInvestorsPerSecond.Subscribe(
-      [&](const BigRational& v) { after.push_back(v); });
+  subscriptions.Add(world.deposit.MoneyInvestorsPurchase,
+                    [&](const BigRational& m, const BigRational& n) {
+                      previews.push_back(m.ToString() + " buys " + n.ToString());
+                    });
+  subscriptions.Add(world.deposit.IncomeAfterInvestorsPerSecond,
+                    [&](const BigRational& v) { after.push_back(v); });
   world.Start();
   world.Advance(1);
   EXPECT_EQ(previews, (std::vector<std::string>(3, "10000 buys 10")));
@@ -278,10 +288,12 @@ TEST_F(InvestorsTest, AfterPurchaseIncomeUsesTheRealMultiplierOfAtLeastOne) {
     if (*c.investors) fresh.SetString("InvestorsKey", c.investors);
     EconomyWorld world(fresh, clock);
     world.AddMine(AuthoredMine(2, "100", "50", 2));
+    Subscriptions subscriptions;
     std::optional<BigRational> after;
-    world.deposit.IncomeAfterInvestorsPerSecond.Subscribe([&](const BigRational& v) { after = v; });
+    subscriptions.Add(world.deposit.IncomeAfterInvestorsPerSecond,
+                      [&](const BigRational& v) { after = v; });
     std::optional<BigRational> before;
-    world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { before = v; });
+    subscriptions.Add(world.deposit.IncomePerSecond, [&](const BigRational& v) { before = v; });
     world.Start();
     world.Advance(0.5);
     EXPECT_EQ(after, c.after);

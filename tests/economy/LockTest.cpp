@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "engine/Subscriptions.h"
 
 namespace tycoon::testing {
 namespace {
@@ -16,20 +17,23 @@ class LockTest : public ::testing::Test {
   ManualClock clock;
 };
 
-std::vector<std::string>& Track(Lock& lock, std::vector<std::string>& events) {
-  lock.IsUnlockedEvent.Subscribe(
-      [&](bool v) { events.push_back(v ? "unlocked" : "locked"); });
-  lock.UnlockCostEvent.Subscribe([&](const BigRational& v) { events.push_back("price " + v.ToString()); });
-  lock.IsButtonAvailable.Subscribe(
-      [&](bool v) { events.push_back(v ? "affordable" : "unaffordable"); });
+std::vector<std::string>& Track(Lock& lock, std::vector<std::string>& events,
+                                Subscriptions& subscriptions) {
+  subscriptions.Add(lock.IsUnlockedEvent,
+                    [&](bool v) { events.push_back(v ? "unlocked" : "locked"); });
+  subscriptions.Add(lock.UnlockCostEvent,
+                    [&](const BigRational& v) { events.push_back("price " + v.ToString()); });
+  subscriptions.Add(lock.IsButtonAvailable,
+                    [&](bool v) { events.push_back(v ? "affordable" : "unaffordable"); });
   return events;
 }
 
 TEST_F(LockTest, StartsLockedAndPublishesAffordabilityThenPriceStateAffordability) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   Lock& lock = world.AddLock(AuthoredLock(1, "25"));
   std::vector<std::string> events;
-  Track(lock, events);
+  Track(lock, events, subscriptions);
   world.Start();
   EXPECT_EQ(events, (std::vector<std::string>{"unaffordable", "price 25", "locked",
                                               "unaffordable"}));
@@ -37,12 +41,13 @@ TEST_F(LockTest, StartsLockedAndPublishesAffordabilityThenPriceStateAffordabilit
 }
 
 TEST_F(LockTest, APriceEqualToTheBalanceUnlocksAndLeavesZero) {
+  Subscriptions subscriptions;
   SaveMoney(store, "25");
   EconomyWorld world(store, clock);
   Lock& lock = world.AddLock(AuthoredLock(2, "25"));
   world.Start();
   std::vector<std::string> events;
-  Track(lock, events);
+  Track(lock, events, subscriptions);
   world.recorder.calls.clear();
   lock.Unlock();
   EXPECT_EQ(world.deposit.Money(), Whole(0));
@@ -57,12 +62,13 @@ TEST_F(LockTest, APriceEqualToTheBalanceUnlocksAndLeavesZero) {
 }
 
 TEST_F(LockTest, ARefusedUnlockPublishesAndSavesLocked) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   Lock& lock = world.AddLock(AuthoredLock(2, "25"));
   store.SetInt("LockLevelStatusKey2", 1);
   world.Start();
   std::vector<std::string> events;
-  Track(lock, events);
+  Track(lock, events, subscriptions);
   world.recorder.calls.clear();
   lock.Unlock();
   EXPECT_EQ(events, (std::vector<std::string>{"locked"}));
@@ -99,11 +105,12 @@ TEST_F(LockTest, LocksAndMinesWithTheSameSaveIdKeepSeparateKeys) {
 }
 
 TEST_F(LockTest, AffordabilityFollowsEveryChangeOfMoney) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   Lock& lock = world.AddLock(AuthoredLock(2, "25"));
   world.Start();
   std::vector<std::string> events;
-  Track(lock, events);
+  Track(lock, events, subscriptions);
   world.deposit.GetIncomeFromMine(Whole(15));
   world.deposit.TryBuyMoney(Whole(1));
   EXPECT_EQ(events, (std::vector<std::string>{"affordable", "unaffordable"}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "engine/Subscriptions.h"
 
 namespace tycoon::testing {
 namespace {
@@ -14,21 +15,32 @@ namespace {
 class MineEvents {
  public:
   MineEvents(Mine& mine, const FrameLoop& loop) : _loop(loop) {
-    mine.LevelEvent.Subscribe([this](std::int32_t v) { Add("level " + std::to_string(v)); });
-    mine.OpenStatusEvent.Subscribe([this](bool v) { Add(std::string("open ") + Bool(v)); });
-    mine.IncomeEvent.Subscribe([this](const BigRational& v, bool x) {
+    subscriptions.Add(mine.LevelEvent,
+                      [this](std::int32_t v) { Add("level " + std::to_string(v)); });
+    subscriptions.Add(mine.OpenStatusEvent,
+                      [this](bool v) { Add(std::string("open ") + Bool(v)); });
+    subscriptions.Add(mine.IncomeEvent, [this](const BigRational& v, bool x) {
       if (!skipIncome) Add("income " + v.ToString() + (x ? " x3" : ""));
     });
-    mine.UpgradeCostEvent.Subscribe([this](const BigRational& v) { Add("price " + v.ToString()); });
-    mine.ClickButtonEnableEvent.Subscribe([this](bool v) { Add(std::string("click ") + Bool(v)); });
-    mine.SecondWaitEvent.Subscribe([this](std::int32_t v) { Add("seconds " + std::to_string(v)); });
-    mine.ClickProgressEvent.Subscribe([this](float v) { Add("progress " + std::to_string(v)); });
-    mine.IsAutomatedEvent.Subscribe([this](bool v) { Add(std::string("automated ") + Bool(v)); });
-    mine.IsUpgraded1Event.Subscribe([this](bool v) { Add(std::string("insider ") + Bool(v)); });
-    mine.IsUpgraded2Event.Subscribe([this](bool v) { Add(std::string("optimizer ") + Bool(v)); });
-    mine.MineNameEvent.Subscribe([this](const std::string& v) { Add("name " + v); });
-    mine.IsButtonAvailable.Subscribe([this](bool v) { Add(std::string("affordable ") + Bool(v)); });
-    mine.TutorialLevelChanged.Subscribe([this](std::int32_t v) { Add("tutorial " + std::to_string(v)); });
+    subscriptions.Add(mine.UpgradeCostEvent,
+                      [this](const BigRational& v) { Add("price " + v.ToString()); });
+    subscriptions.Add(mine.ClickButtonEnableEvent,
+                      [this](bool v) { Add(std::string("click ") + Bool(v)); });
+    subscriptions.Add(mine.SecondWaitEvent,
+                      [this](std::int32_t v) { Add("seconds " + std::to_string(v)); });
+    subscriptions.Add(mine.ClickProgressEvent,
+                      [this](float v) { Add("progress " + std::to_string(v)); });
+    subscriptions.Add(mine.IsAutomatedEvent,
+                      [this](bool v) { Add(std::string("automated ") + Bool(v)); });
+    subscriptions.Add(mine.IsUpgraded1Event,
+                      [this](bool v) { Add(std::string("insider ") + Bool(v)); });
+    subscriptions.Add(mine.IsUpgraded2Event,
+                      [this](bool v) { Add(std::string("optimizer ") + Bool(v)); });
+    subscriptions.Add(mine.MineNameEvent, [this](const std::string& v) { Add("name " + v); });
+    subscriptions.Add(mine.IsButtonAvailable,
+                      [this](bool v) { Add(std::string("affordable ") + Bool(v)); });
+    subscriptions.Add(mine.TutorialLevelChanged,
+                      [this](std::int32_t v) { Add("tutorial " + std::to_string(v)); });
   }
   std::vector<std::string> texts;
   std::vector<double> times;
@@ -45,6 +57,7 @@ class MineEvents {
     times.push_back(_loop.Time());
   }
   const FrameLoop& _loop;
+  Subscriptions subscriptions;
 };
 
 class MineCycleTest : public ::testing::Test {
@@ -97,6 +110,7 @@ TEST_F(MineCycleTest, OpeningWithoutEnoughMoneyChangesNothing) {
 }
 
 TEST_F(MineCycleTest, HandCycleCountsDownOneSecondApartAndPaysWithTheLastSecond) {
+  Subscriptions subscriptions;
   SaveMoney(store, "40");
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
@@ -105,8 +119,9 @@ TEST_F(MineCycleTest, HandCycleCountsDownOneSecondApartAndPaysWithTheLastSecond)
   MineEvents events(mine, world.loop);
   events.skipIncome = true;
   std::vector<std::pair<double, std::string>> money;
-  world.deposit.MoneyEvent.Subscribe(
-      [&](const BigRational& m) { money.emplace_back(world.loop.Time(), m.ToString()); });
+  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational& m) {
+    money.emplace_back(world.loop.Time(), m.ToString());
+  });
   const double t0 = world.loop.Time();
   mine.OnMiningClick();
   world.Advance(5);
@@ -176,11 +191,12 @@ TEST_F(MineCycleTest, AMineWithoutAcceleratorPaysPlainIncome) {
 }
 
 TEST_F(MineCycleTest, IncomeIsPublishedEverySecondOpenOrNot) {
+  Subscriptions subscriptions;
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine(AuthoredMine(3, "5", "40", 4));
   world.Start();
   std::vector<std::string> incomes;
-  mine.IncomeEvent.Subscribe([&](const BigRational& v, bool x) {
+  subscriptions.Add(mine.IncomeEvent, [&](const BigRational& v, bool x) {
     incomes.push_back(v.ToString() + (x ? " x3" : ""));
   });
   world.Advance(2);
@@ -223,6 +239,7 @@ TEST_F(MineCycleTest, ARestartedAutomatedMineResumesWithoutAPress) {
 }
 
 TEST_F(MineCycleTest, ManagerHiredDuringAHandCycleTakesOverWithoutASecondCycle) {
+  Subscriptions subscriptions;
   SaveMoney(store, "0");
   SaveOpenMine(store, 3, false);
   EconomyWorld world(store, clock);
@@ -231,7 +248,7 @@ TEST_F(MineCycleTest, ManagerHiredDuringAHandCycleTakesOverWithoutASecondCycle) 
   mine.OnMiningClick();
   world.Advance(2);
   std::vector<bool> clicks;
-  mine.ClickButtonEnableEvent.Subscribe([&](bool v) { clicks.push_back(v); });
+  subscriptions.Add(mine.ClickButtonEnableEvent, [&](bool v) { clicks.push_back(v); });
   mine.HireManager();  // the offer costs "0"
   EXPECT_EQ(clicks, (std::vector<bool>{false}));
   world.Advance(2);

@@ -7,6 +7,7 @@
 
 #include "EconomyWorld.h"
 #include "platform/testing/CapturingLog.h"
+#include "engine/Subscriptions.h"
 
 namespace tycoon::testing {
 namespace {
@@ -168,19 +169,23 @@ TEST_F(MineUpgradeTest, PriceFactorComesFromTheSinglePrecisionProduct) {
 }
 
 TEST_F(MineUpgradeTest, APurchasePublishesLevelIncomePriceAndLeavesAffordabilityStale) {
+  Subscriptions subscriptions;
   SaveMoney(store, "50");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine(AuthoredMine(2, "5", "40", 4, 1.15f));
   world.Start();
   std::vector<std::string> events;
-  mine.LevelEvent.Subscribe([&](std::int32_t v) { events.push_back("level " + std::to_string(v)); });
-  mine.IncomeEvent.Subscribe(
-      [&](const BigRational& v, bool) { events.push_back("income " + v.ToString()); });
-  mine.UpgradeCostEvent.Subscribe(
-      [&](const BigRational& v) { events.push_back("price " + v.ToString()); });
-  mine.IsButtonAvailable.Subscribe(
-      [&](bool v) { events.push_back(std::string("affordable ") + (v ? "true" : "false")); });
+  subscriptions.Add(mine.LevelEvent,
+                    [&](std::int32_t v) { events.push_back("level " + std::to_string(v)); });
+  subscriptions.Add(mine.IncomeEvent, [&](const BigRational& v, bool) {
+    events.push_back("income " + v.ToString());
+  });
+  subscriptions.Add(mine.UpgradeCostEvent,
+                    [&](const BigRational& v) { events.push_back("price " + v.ToString()); });
+  subscriptions.Add(mine.IsButtonAvailable, [&](bool v) {
+    events.push_back(std::string("affordable ") + (v ? "true" : "false"));
+  });
   world.recorder.calls.clear();
   mine.UpgradeLevel();
   // Money 10 against the old price 40: not affordable, as the next price 46 is not either.
@@ -193,6 +198,7 @@ TEST_F(MineUpgradeTest, APurchasePublishesLevelIncomePriceAndLeavesAffordability
 }
 
 TEST_F(MineUpgradeTest, AffordabilityJudgedWhileNobodyListensIsAsStaleWhenShown) {
+  Subscriptions subscriptions;
   // The panel is hidden during the purchase and shown afterwards. A first mine's price drops
   // from 8 to 5: the 5 left would pay the new price, but the judgement saw the old one.
   SaveMoney(store, "21");
@@ -208,7 +214,7 @@ TEST_F(MineUpgradeTest, AffordabilityJudgedWhileNobodyListensIsAsStaleWhenShown)
   ASSERT_EQ(world.deposit.Money(), Whole(5));
   ASSERT_EQ(mine.UpgradeCost(), Whole(5));
   std::vector<bool> shown;
-  mine.IsButtonAvailable.Subscribe([&](bool v) { shown.push_back(v); });
+  subscriptions.Add(mine.IsButtonAvailable, [&](bool v) { shown.push_back(v); });
   mine.RefreshEvents();
   world.deposit.GetIncomeGold(Whole(1));  // not money: still stale
   mine.RefreshEvents();
@@ -217,6 +223,7 @@ TEST_F(MineUpgradeTest, AffordabilityJudgedWhileNobodyListensIsAsStaleWhenShown)
 }
 
 TEST_F(MineUpgradeTest, AnUnaffordableLevelChangesNothing) {
+  Subscriptions subscriptions;
   SaveMoney(store, "39");
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
@@ -224,8 +231,8 @@ TEST_F(MineUpgradeTest, AnUnaffordableLevelChangesNothing) {
   world.Start();
   world.recorder.calls.clear();
   int events = 0;
-  mine.LevelEvent.Subscribe([&](std::int32_t) { ++events; });
-  mine.UpgradeCostEvent.Subscribe([&](const BigRational&) { ++events; });
+  subscriptions.Add(mine.LevelEvent, [&](std::int32_t) { ++events; });
+  subscriptions.Add(mine.UpgradeCostEvent, [&](const BigRational&) { ++events; });
   mine.UpgradeLevel();
   EXPECT_EQ(events, 0);
   EXPECT_TRUE(world.recorder.calls.empty());

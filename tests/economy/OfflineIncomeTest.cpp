@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "engine/Subscriptions.h"
 #include "platform/testing/CapturingLog.h"
 
 namespace tycoon::testing {
@@ -35,6 +36,7 @@ class OfflineIncomeTest : public ::testing::Test {
 };
 
 TEST_F(OfflineIncomeTest, AutomatedMinesEarnTheirIncomePerSecondTimesTheSecondsAway) {
+  Subscriptions subscriptions;
   struct Case {
     const char* investors;
     long long away;
@@ -56,7 +58,8 @@ TEST_F(OfflineIncomeTest, AutomatedMinesEarnTheirIncomePerSecondTimesTheSecondsA
     EconomyWorld world(store, clock);
     AddMines(world);
     std::vector<BigRational> offers;
-    world.deposit.OfflineIncomeEvent.Subscribe([&](const BigRational& v) { offers.push_back(v); });
+    subscriptions.Add(world.deposit.OfflineIncomeEvent,
+                      [&](const BigRational& v) { offers.push_back(v); });
     world.Start();
     world.Advance(1.25);
     EXPECT_TRUE(offers.empty());  // counted 1.5 s after start
@@ -69,6 +72,7 @@ TEST_F(OfflineIncomeTest, AutomatedMinesEarnTheirIncomePerSecondTimesTheSecondsA
 }
 
 TEST_F(OfflineIncomeTest, NothingIsOfferedWithoutTimeAway) {
+  Subscriptions subscriptions;
   struct Case {
     const char* name;
     std::function<void(OfflineIncomeTest&)> setUp;
@@ -90,7 +94,7 @@ TEST_F(OfflineIncomeTest, NothingIsOfferedWithoutTimeAway) {
     EconomyWorld world(store, clock);
     AddMines(world);
     int offers = 0;
-    world.deposit.OfflineIncomeEvent.Subscribe([&](const BigRational&) { ++offers; });
+    subscriptions.Add(world.deposit.OfflineIncomeEvent, [&](const BigRational&) { ++offers; });
     world.Start();
     world.Advance(2);
     EXPECT_EQ(offers, 0);
@@ -107,11 +111,12 @@ TEST_F(OfflineIncomeTest, TheStartTimeIsSavedAtOnce) {
 }
 
 TEST_F(OfflineIncomeTest, OpenMinesThatAreNotAutomatedEarnNothingOffline) {
+  Subscriptions subscriptions;
   LeaveFor(seconds(100), /*secondAutomated=*/false);
   EconomyWorld world(store, clock);
   AddMines(world);
   std::optional<BigRational> perSecond;
-  world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { perSecond = v; });
+  subscriptions.Add(world.deposit.IncomePerSecond, [&](const BigRational& v) { perSecond = v; });
   world.Start();
   world.Advance(1.5);
   EXPECT_EQ(world.deposit.OfflineIncome(), Whole(250));
@@ -139,6 +144,7 @@ TEST_F(OfflineIncomeTest, CollectingPaysOnceTwiceOrThreeTimesAndKeepsTheOffer) {
 }
 
 TEST_F(OfflineIncomeTest, IncomePerSecondCountsEveryOpenMineTwiceASecond) {
+  Subscriptions subscriptions;
   SaveOpenMine(store, 1, false);
   SaveOpenMine(store, 3, false);
   EconomyWorld world(store, clock);
@@ -146,7 +152,8 @@ TEST_F(OfflineIncomeTest, IncomePerSecondCountsEveryOpenMineTwiceASecond) {
   world.AddMine(AuthoredMine(2, "100", "1", 1));  // closed
   world.AddMine(AuthoredMine(3, "6", "1", 1));    // last of the list
   std::vector<BigRational> published;
-  world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { published.push_back(v); });
+  subscriptions.Add(world.deposit.IncomePerSecond,
+                    [&](const BigRational& v) { published.push_back(v); });
   world.Start();
   world.Advance(1);
   // Once at start, before the mines here have loaded their state, then every 0.5 s.
@@ -154,13 +161,14 @@ TEST_F(OfflineIncomeTest, IncomePerSecondCountsEveryOpenMineTwiceASecond) {
 }
 
 TEST_F(OfflineIncomeTest, IncomePerSecondFollowsEveryChangeOfAMine) {
+  Subscriptions subscriptions;
   SaveMoney(store, "1000");
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
   Mine& first = world.AddMine(AuthoredMine(1, "10", "1", 4, 1.0f));  // optimizer 3
   Mine& second = world.AddMine(AuthoredMine(2, "6", "1", 1, 1.0f));
   std::optional<BigRational> perSecond;
-  world.deposit.IncomePerSecond.Subscribe([&](const BigRational& v) { perSecond = v; });
+  subscriptions.Add(world.deposit.IncomePerSecond, [&](const BigRational& v) { perSecond = v; });
   world.Start();
   const auto figure = [&] {
     world.Advance(0.5);
@@ -185,13 +193,15 @@ TEST_F(OfflineIncomeTest, IncomePerSecondFollowsEveryChangeOfAMine) {
 }
 
 TEST_F(OfflineIncomeTest, FutureIncomeIsCountedPublishedAndPaid) {
+  Subscriptions subscriptions;
   store.SetString("InvestorsKey", "200");
   SaveOpenMine(store, 2, true);
   EconomyWorld world(store, clock);
   world.AddMine(AuthoredMine(1, "10", "1", 4));
   world.AddMine(AuthoredMine(2, "6", "1", 1));
   std::vector<BigRational> published;
-  world.deposit.FutureIncomeEvent.Subscribe([&](const BigRational& v) { published.push_back(v); });
+  subscriptions.Add(world.deposit.FutureIncomeEvent,
+                    [&](const BigRational& v) { published.push_back(v); });
   world.Start();
   world.deposit.CountFutureIncome(18000);
   EXPECT_EQ(published, (std::vector<BigRational>{Whole(6 * 18000 * 6)}));
@@ -202,11 +212,13 @@ TEST_F(OfflineIncomeTest, FutureIncomeIsCountedPublishedAndPaid) {
 }
 
 TEST_F(OfflineIncomeTest, FutureIncomeWithoutAutomatedMinesIsPublishedAsZero) {
+  Subscriptions subscriptions;
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
   world.AddMine(AuthoredMine(1, "10", "1", 4));
   std::vector<BigRational> published;
-  world.deposit.FutureIncomeEvent.Subscribe([&](const BigRational& v) { published.push_back(v); });
+  subscriptions.Add(world.deposit.FutureIncomeEvent,
+                    [&](const BigRational& v) { published.push_back(v); });
   world.Start();
   world.deposit.CountFutureIncome(18000);
   EXPECT_EQ(published, (std::vector<BigRational>{Whole(0)}));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "engine/Subscriptions.h"
 #include "platform/testing/CapturingLog.h"
 
 namespace tycoon::testing {
@@ -20,15 +21,16 @@ class PublishedState {
     Text(deposit.IncomePerSecond, "income per second");
     Text(deposit.IncomeAfterInvestorsPerSecond, "after purchase");
     Text(deposit.OfflineIncomeEvent, "offline");
-    deposit.MoneyInvestorsPurchase.Subscribe([this](const BigRational& m, const BigRational& n) {
-      _last["preview"] = m.ToString() + "/" + n.ToString();
-    });
+    subscriptions.Add(deposit.MoneyInvestorsPurchase,
+                      [this](const BigRational& m, const BigRational& n) {
+                        _last["preview"] = m.ToString() + "/" + n.ToString();
+                      });
   }
   void Watch(Mine& mine) {
     const std::string id = "mine " + std::to_string(mine.SaveId()) + " ";
     Int(mine.LevelEvent, id + "level");
     Bool(mine.OpenStatusEvent, id + "open");
-    mine.IncomeEvent.Subscribe([this, id](const BigRational& v, bool x) {
+    subscriptions.Add(mine.IncomeEvent, [this, id](const BigRational& v, bool x) {
       _last[id + "income"] = v.ToString() + (x ? " x3" : "");
     });
     Text(mine.UpgradeCostEvent, id + "price");
@@ -62,15 +64,16 @@ class PublishedState {
 
  private:
   void Text(Event<const BigRational&>& e, std::string name) {
-    e.Subscribe([this, name](const BigRational& v) { _last[name] = v.ToString(); });
+    subscriptions.Add(e, [this, name](const BigRational& v) { _last[name] = v.ToString(); });
   }
   void Int(Event<std::int32_t>& e, std::string name) {
-    e.Subscribe([this, name](std::int32_t v) { _last[name] = std::to_string(v); });
+    subscriptions.Add(e, [this, name](std::int32_t v) { _last[name] = std::to_string(v); });
   }
   void Bool(Event<bool>& e, std::string name) {
-    e.Subscribe([this, name](bool v) { _last[name] = v ? "yes" : "no"; });
+    subscriptions.Add(e, [this, name](bool v) { _last[name] = v ? "yes" : "no"; });
   }
   std::map<std::string, std::string> _last;
+  Subscriptions subscriptions;
 };
 
 std::map<std::string, std::string> PlayFromSave(std::optional<std::uint32_t> seed) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EconomyWorld.h"
+#include "engine/Subscriptions.h"
 
 namespace tycoon::testing {
 namespace {
@@ -42,18 +43,24 @@ TEST_F(StaffTest, OptimizerAndInsiderMultiplyIncomeAndStep) {
 }
 
 TEST_F(StaffTest, HiresReportPublishAndCloseInOrder) {
+  Subscriptions subscriptions;
   SaveOpenMine(store, 1, false);
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine(AuthoredMine(1, "10", "40", 4), /*withTutorial=*/true);
   world.Start();
   std::vector<std::string> events;
-  mine.IsAutomatedEvent.Subscribe([&](bool) { world.recorder.calls.push_back("IsAutomatedEvent"); });
-  mine.IsUpgraded1Event.Subscribe([&](bool) { world.recorder.calls.push_back("IsUpgraded1Event"); });
-  mine.IsUpgraded2Event.Subscribe([&](bool) { world.recorder.calls.push_back("IsUpgraded2Event"); });
-  mine.IncomeEvent.Subscribe(
-      [&](const BigRational& v, bool) { world.recorder.calls.push_back("income " + v.ToString()); });
-  mine.ClickButtonEnableEvent.Subscribe(
-      [&](bool v) { world.recorder.calls.push_back(std::string("click ") + (v ? "on" : "off")); });
+  subscriptions.Add(mine.IsAutomatedEvent,
+                    [&](bool) { world.recorder.calls.push_back("IsAutomatedEvent"); });
+  subscriptions.Add(mine.IsUpgraded1Event,
+                    [&](bool) { world.recorder.calls.push_back("IsUpgraded1Event"); });
+  subscriptions.Add(mine.IsUpgraded2Event,
+                    [&](bool) { world.recorder.calls.push_back("IsUpgraded2Event"); });
+  subscriptions.Add(mine.IncomeEvent, [&](const BigRational& v, bool) {
+    world.recorder.calls.push_back("income " + v.ToString());
+  });
+  subscriptions.Add(mine.ClickButtonEnableEvent, [&](bool v) {
+    world.recorder.calls.push_back(std::string("click ") + (v ? "on" : "off"));
+  });
   world.recorder.calls.clear();
   mine.ManagerHired();
   mine.InsiderHired();
@@ -87,6 +94,7 @@ TEST_F(StaffTest, StaffButtonsPlayTheClickAndOpenTheDialogWithTheOfferAndHiredFl
 }
 
 TEST_F(StaffTest, PaymentByCurrency) {
+  Subscriptions subscriptions;
   struct Case {
     BoostCurrency currency;
     const char* amount;
@@ -114,9 +122,10 @@ TEST_F(StaffTest, PaymentByCurrency) {
     Mine& mine = world.AddMine(data);
     world.Start();
     std::vector<std::string> shortages;
-    world.deposit.NotEnoughResourcesEvent.Subscribe([&](const BigRational& p, Deposit::Currency k) {
-      shortages.push_back(p.ToString() + (k == Deposit::Currency::Gold ? " gold" : " money"));
-    });
+    subscriptions.Add(
+        world.deposit.NotEnoughResourcesEvent, [&](const BigRational& p, Deposit::Currency k) {
+          shortages.push_back(p.ToString() + (k == Deposit::Currency::Gold ? " gold" : " money"));
+        });
     world.recorder.calls.clear();
     mine.HireManager();
     EXPECT_EQ(mine.IsAutomated(), c.hired);
@@ -130,13 +139,14 @@ TEST_F(StaffTest, PaymentByCurrency) {
 }
 
 TEST_F(StaffTest, AFreeMoneyOfferStillCountsAsAChangeOfMoney) {
+  Subscriptions subscriptions;
   SaveMoney(store, "0");
   SaveOpenMine(store, 2, false);
   EconomyWorld world(store, clock);
   Mine& mine = world.AddMine(AuthoredMine(2, "10", "40", 4));  // offers cost "0"
   world.Start();
   int moneyEvents = 0;
-  world.deposit.MoneyEvent.Subscribe([&](const BigRational&) { ++moneyEvents; });
+  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational&) { ++moneyEvents; });
   store.SetString("MoneyKey", "stale");
   mine.HireInsider();
   EXPECT_EQ(moneyEvents, 1);
@@ -164,6 +174,7 @@ TEST_F(StaffTest, PartnersThatAreNotWiredHaveNoEffect) {
 }
 
 TEST_F(StaffTest, OnlyTheTutorialMineReportsTriggers) {
+  Subscriptions subscriptions;
   SaveMoney(store, "1000");
   EconomyWorld world(store, clock);
   world.recorder.tutorialStarted = true;
@@ -171,8 +182,9 @@ TEST_F(StaffTest, OnlyTheTutorialMineReportsTriggers) {
   Mine& tutorialMine = world.AddMine(AuthoredMine(1, "10", "40", 1), /*withTutorial=*/true);
   Mine& other = world.AddMine(AuthoredMine(2, "10", "40", 1), /*withTutorial=*/true);
   std::vector<std::int32_t> relayed;
-  tutorialMine.TutorialLevelChanged.Subscribe([&](std::int32_t v) { relayed.push_back(v); });
-  other.TutorialLevelChanged.Subscribe([&](std::int32_t v) { relayed.push_back(-v); });
+  subscriptions.Add(tutorialMine.TutorialLevelChanged,
+                    [&](std::int32_t v) { relayed.push_back(v); });
+  subscriptions.Add(other.TutorialLevelChanged, [&](std::int32_t v) { relayed.push_back(-v); });
   world.Start();
   // The state machine re-published its level when the tutorial mine subscribed; the refresh at
   // start came before that and relayed the initial -1.

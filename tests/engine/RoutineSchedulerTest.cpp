@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/RoutineOwner.h"
+#include "engine/Subscriptions.h"
 
 namespace tycoon {
 namespace {
@@ -39,8 +41,9 @@ TEST(RoutineScheduler, FirstStepRunsAtStartThenEachWaitEndsAtTheFirstFrameThatRe
   };
   for (const Case& c : cases) {
     FrameLoop loop;
+    RoutineOwner routines(loop.Routines());
     Recorder recorder;
-    loop.Routines().Start(recorder.Every(loop, c.wait, static_cast<int>(c.expected.size())));
+    routines.Start(recorder.Every(loop, c.wait, static_cast<int>(c.expected.size())));
     while (loop.Time() < c.expected.back() + 1.0) loop.Tick(c.frame);
     ASSERT_EQ(recorder.times.size(), c.expected.size()) << "frame " << c.frame;
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
@@ -50,70 +53,39 @@ TEST(RoutineScheduler, FirstStepRunsAtStartThenEachWaitEndsAtTheFirstFrameThatRe
 }
 
 TEST(FrameLoop, CapsTheDeltaAndRunsThePhasesInOrder) {
+  Subscriptions subscriptions;
   FrameLoop loop;
+  RoutineOwner routines(loop.Routines());
   std::vector<std::string> phases;
-  loop.Routines().Start([&]() -> RoutineWait {
+  routines.Start([&]() -> RoutineWait {
     phases.push_back("routine");
     return 0.0;
   });
   phases.clear();
-  loop.DispatchPhase.Subscribe([&] { phases.push_back("dispatch"); });
-  loop.UpdatePhase.Subscribe([&](double delta) {
+  subscriptions.Add(loop.DispatchPhase, [&] { phases.push_back("dispatch"); });
+  subscriptions.Add(loop.UpdatePhase, [&](double delta) {
     phases.push_back("update");
     EXPECT_DOUBLE_EQ(delta, 1.0 / 3.0);
   });
-  loop.RenderPhase.Subscribe([&] { phases.push_back("render"); });
-  loop.EndOfFramePhase.Subscribe([&] { phases.push_back("end"); });
+  subscriptions.Add(loop.RenderPhase, [&] { phases.push_back("render"); });
+  subscriptions.Add(loop.EndOfFramePhase, [&] { phases.push_back("end"); });
   loop.Tick(5.0);
   EXPECT_DOUBLE_EQ(loop.Time(), 1.0 / 3.0);
   EXPECT_EQ(phases, (std::vector<std::string>{"routine", "dispatch", "update", "render", "end"}));
 }
 
-TEST(RoutineOwner, StopsItsRoutinesWhenToldOrWhenItGoesAway) {
-  FrameLoop loop;
-  int a = 0, b = 0;
-  auto owner = std::make_unique<RoutineOwner>(loop.Routines());
-  owner->Start([&]() -> RoutineWait { ++a; return 1.0; });
-  RoutineOwner other(loop.Routines());
-  RoutineHandle h = other.Start([&]() -> RoutineWait { ++b; return 1.0; });
-  loop.Tick(0.25);
-  loop.Tick(0.25);
-  loop.Tick(0.25);
-  loop.Tick(0.25);
-  EXPECT_EQ(a, 2);
-  owner.reset();
-  other.Stop(h);
-  for (int i = 0; i < 8; ++i) loop.Tick(0.25);
-  EXPECT_EQ(a, 2);
-  EXPECT_EQ(b, 2);
-  EXPECT_EQ(loop.Routines().RunningCount(), 0u);
-}
-
-TEST(RoutineOwner, ForgetsRoutinesThatEndedByThemselves) {
-  FrameLoop loop;
-  RoutineOwner owner(loop.Routines());
-  owner.Start([]() -> RoutineWait { return 1.0; });
-  for (int press = 0; press < 1000; ++press) {
-    owner.Start([steps = 0]() mutable -> RoutineWait {
-      return ++steps < 2 ? RoutineWait(0.25) : std::nullopt;
-    });
-    loop.Tick(0.25);
-  }
-  EXPECT_LE(owner.HandleCount(), 2u);
-  EXPECT_EQ(loop.Routines().RunningCount(), 1u);
-}
-
 TEST(RoutineScheduler, ARoutineMayStartAndStopOthersFromItsStep) {
   FrameLoop loop;
+  RoutineOwner routines(loop.Routines());
   std::vector<int> order;
-  RoutineHandle victim = loop.Routines().Start([&]() -> RoutineWait {
+  RoutineHandle victim = routines.Start([&]() -> RoutineWait {
     order.push_back(2);
     return 1.0;
   });
-  loop.Routines().Start([&]() -> RoutineWait {
+  routines.Start([&]() -> RoutineWait {
     order.push_back(1);
     loop.Routines().Stop(victim);
-    loop.Routines().Start([&]() -> RoutineWait {
+    routines.Start([&]() -> RoutineWait {
       order.push_back(3);
       return std::nullopt;
     });

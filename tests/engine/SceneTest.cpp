@@ -12,6 +12,7 @@ namespace {
 
 struct Probe : SceneObject {
   Probe(std::string n, std::vector<std::string>& l) : name(std::move(n)), log(l) {}
+  ~Probe() override { log.push_back("gone " + name); }
   void Awake() override { log.push_back("awake " + name); }
   void Start() override { log.push_back("start " + name); }
   std::string name;
@@ -35,6 +36,17 @@ TEST(Scene, EveryObjectIsCreatedBeforeAnyStartsAndEachStartsOnce) {
     std::sort(starts.begin(), starts.end());
     EXPECT_EQ(starts, (std::vector<std::string>{"start a", "start b", "start c"}));
   }
+}
+
+TEST(Scene, ObjectsGoAwayNewestFirstSoThatNoneOutlivesWhatItHoldsOnTo) {
+  std::vector<std::string> log;
+  {
+    Scene scene;
+    scene.Create<Probe>("wallet", log);
+    scene.Create<Probe>("mine", log);
+    scene.Create<Probe>("view", log);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"gone view", "gone mine", "gone wallet"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/Subscriptions.h"
 #include "game/ContentLoader.h"
 #include "game/GameSession.h"
 #include "numerics/WholeNumberText.h"
@@ -27,6 +28,7 @@ class GamePlaythroughTest : public testing::Test {
 };
 
 TEST_F(GamePlaythroughTest, FromAnEmptySaveToAnInvestorPurchaseAndOnAcrossRestarts) {
+  Subscriptions subscriptions;
   const std::size_t tutorialMine = 0;
   const std::size_t secondMine = 1;
   {
@@ -64,9 +66,8 @@ TEST_F(GamePlaythroughTest, FromAnEmptySaveToAnInvestorPurchaseAndOnAcrossRestar
     EXPECT_EQ(first.Level(), 2);
     EXPECT_TRUE(first.IsAutomated());
     bool offered = false;
-    game->Wallet().OfflineIncomeEvent.Subscribe([&](const BigRational& amount) {
-      offered = amount > BigRational::Zero();
-    });
+    subscriptions.Add(game->Wallet().OfflineIncomeEvent,
+                      [&](const BigRational& amount) { offered = amount > BigRational::Zero(); });
     const BigRational money = game->Wallet().Money();
     game->Play(5);
     EXPECT_TRUE(offered);

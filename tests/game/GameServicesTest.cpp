@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/SaveKeys.h"
+#include "engine/Subscriptions.h"
 #include "game/ContentLoader.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
@@ -53,6 +54,7 @@ class GameServicesTest : public ::testing::Test {
 };
 
 TEST_F(GameServicesTest, TheServicesStartWithTheModelAndTheEconomyReachesThem) {
+  Subscriptions subscriptions;
   model.Start(7);
   EXPECT_EQ(adSdk.Calls(), (Texts{"mute on", "initialize 647", "listener set", "show 16"}));
   EXPECT_EQ(adSdk.AppKey(), settings.AdAppKey());
@@ -78,7 +80,8 @@ TEST_F(GameServicesTest, TheServicesStartWithTheModelAndTheEconomyReachesThem) {
 
   // The accelerator by video: the mines see it running.
   bool multiplied = false;
-  model.FindMine(3)->IncomeEvent.Subscribe([&](const BigRational&, bool on) { multiplied = on; });
+  subscriptions.Add(model.FindMine(3)->IncomeEvent,
+                    [&](const BigRational&, bool on) { multiplied = on; });
   services.Ads().TurnMultiplyMoney();
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_TRUE(services.Accelerator().IsMultiplied());

@@ -4,6 +4,7 @@
 
 #include "economy/DateUtils.h"
 #include "economy/SaveKeys.h"
+#include "engine/Subscriptions.h"
 #include "game/GameContent.h"
 #include "game/GameSession.h"
 #include "numerics/WholeNumberText.h"
@@ -39,6 +40,7 @@ GameContent TwoMines() {
 }
 
 TEST(OfflineIncomeRestartTest, AutomatedMinesEarnWhileTheGameIsClosedAndItIsCollectedOnce) {
+  Subscriptions subscriptions;
   TempFolder folder;
   const auto save = folder / "save.db";
   ManualClock clock;
@@ -58,7 +60,7 @@ TEST(OfflineIncomeRestartTest, AutomatedMinesEarnWhileTheGameIsClosedAndItIsColl
   GameSession second(save, content, clock);
   BigRational offered;
   int offers = 0;
-  second.Wallet().OfflineIncomeEvent.Subscribe([&](const BigRational& amount) {
+  subscriptions.Add(second.Wallet().OfflineIncomeEvent, [&](const BigRational& amount) {
     offered = amount;
     ++offers;
   });
@@ -80,6 +82,7 @@ TEST(OfflineIncomeRestartTest, AutomatedMinesEarnWhileTheGameIsClosedAndItIsColl
 }
 
 TEST(OfflineIncomeRestartTest, AFirstStartAndAClockSetBackOfferNothing) {
+  Subscriptions subscriptions;
   TempFolder folder;
   const auto save = folder / "save.db";
   ManualClock clock;
@@ -87,7 +90,7 @@ TEST(OfflineIncomeRestartTest, AFirstStartAndAClockSetBackOfferNothing) {
   int offers = 0;
   {
     GameSession fresh(save, content, clock);
-    fresh.Wallet().OfflineIncomeEvent.Subscribe([&](const BigRational&) { ++offers; });
+    subscriptions.Add(fresh.Wallet().OfflineIncomeEvent, [&](const BigRational&) { ++offers; });
     fresh.MineAt(1).Open();
     fresh.MineAt(1).HireManager();
     fresh.Play(20);
@@ -95,7 +98,7 @@ TEST(OfflineIncomeRestartTest, AFirstStartAndAClockSetBackOfferNothing) {
   EXPECT_EQ(offers, 0);
   clock.Advance(std::chrono::hours(-5));
   GameSession setBack(save, content, clock);
-  setBack.Wallet().OfflineIncomeEvent.Subscribe([&](const BigRational&) { ++offers; });
+  subscriptions.Add(setBack.Wallet().OfflineIncomeEvent, [&](const BigRational&) { ++offers; });
   setBack.Play(3);
   EXPECT_EQ(offers, 0);
   ASSERT_TRUE(setBack.Wallet().OfflineIncome().has_value());

@@ -10,6 +10,7 @@
 #include "analytics/GameAnalytics.h"
 #include "economy/Deposit.h"
 #include "economy/Mine.h"
+#include "engine/Subscriptions.h"
 #include "platform/native/SimulatedAdSdk.h"
 #include "platform/testing/CapturingLog.h"
 #include "platform/testing/MemoryKeyValueStore.h"
@@ -31,7 +32,7 @@ class AppointSimulatedSdkTest : public ::testing::Test {
  protected:
   AppointSimulatedSdkTest() {
     MainThreadDispatcher::DestroyInstance();
-    MainThreadDispatcher::AttachTo(ticker.loop);
+    MainThreadDispatcher::AttachTo(ticker.loop, subscriptions);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 5), 1);
     analytics.Start();
     analyticsSdk.CompleteChecks(AnalyticsDependencyStatus::Available);
@@ -41,7 +42,7 @@ class AppointSimulatedSdkTest : public ::testing::Test {
     deposit.Start();
     accelerator.Start();
     mine.Start();
-    appoint.RewardEvent.Subscribe([this] {
+    subscriptions.Add(appoint.RewardEvent, [this] {
       deliveredOnMainThread = deliveredOnMainThread && std::this_thread::get_id() == main;
       ++deliveries;
     });
@@ -87,6 +88,7 @@ class AppointSimulatedSdkTest : public ::testing::Test {
                   deposit,      accelerator};
   bool deliveredOnMainThread = true;
   int deliveries = 0;
+  Subscriptions subscriptions;
 };
 
 TEST_F(AppointSimulatedSdkTest, EveryRewardIsDeliveredOnceOnTheMainThreadWhateverTheVideoDoes) {

@@ -11,6 +11,7 @@
 #include "analytics/GameAnalytics.h"
 #include "economy/Deposit.h"
 #include "economy/Mine.h"
+#include "engine/Subscriptions.h"
 #include "platform/testing/CapturingLog.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/ScriptedAdSdk.h"
@@ -51,7 +52,7 @@ class AppointTest : public ::testing::Test {
  protected:
   AppointTest() {
     MainThreadDispatcher::DestroyInstance();
-    MainThreadDispatcher::AttachTo(ticker.loop);
+    MainThreadDispatcher::AttachTo(ticker.loop, dispatch);
     for (std::int32_t id : {3, 12}) store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, 3), 1);
     analytics.Start();
@@ -74,6 +75,7 @@ class AppointTest : public ::testing::Test {
   }
   // A new coordinator on the same store: the game started again.
   void StartAppoint() {
+    subscriptions.Clear();
     appoint.reset();
     appoint = std::make_unique<Appoint>(store, clock, routines, sdk, Key, deposit, accelerator);
     partners.appoint = appoint.get();
@@ -82,9 +84,10 @@ class AppointTest : public ::testing::Test {
     goldTimes.clear();
     futureTimes.clear();
     loaded.clear();
-    appoint->GoldAdTimeEvent.Subscribe([this](std::int32_t s) { goldTimes.push_back(s); });
-    appoint->FutureAdTimeEvent.Subscribe([this](std::int32_t s) { futureTimes.push_back(s); });
-    appoint->IsAdLoadedEvent.Subscribe([this](bool b) { loaded.push_back(b); });
+    subscriptions.Add(appoint->GoldAdTimeEvent, [this](std::int32_t s) { goldTimes.push_back(s); });
+    subscriptions.Add(appoint->FutureAdTimeEvent,
+                      [this](std::int32_t s) { futureTimes.push_back(s); });
+    subscriptions.Add(appoint->IsAdLoadedEvent, [this](bool b) { loaded.push_back(b); });
     appoint->Start();
   }
   // The next frame: the dispatcher's run delivers what was posted.
@@ -122,6 +125,8 @@ class AppointTest : public ::testing::Test {
   Mine mine12{MineWithId(12), store, routines, deposit, partners};
   Ints goldTimes, futureTimes;
   std::vector<bool> loaded;
+  Subscriptions subscriptions;
+  Subscriptions dispatch;
 };
 
 TEST_F(AppointTest, StartLoadsTheCountersAndStartsTheSdkInOrder) {
@@ -274,7 +279,7 @@ TEST_F(AppointTest, TheAcceleratorRequestAsksForAVideoFirstThenRefusesAtTheMaxim
 TEST_F(AppointTest, CountFutureIncomeWithoutAVideoDoesNothing) {
   StartAt("2024-03-05 10:00:00Z");
   int published = 0;
-  deposit.FutureIncomeEvent.Subscribe([&](const BigRational&) { ++published; });
+  subscriptions.Add(deposit.FutureIncomeEvent, [&](const BigRational&) { ++published; });
   sdk.SetLoaded(true);
   appoint->IncreaseGold();
   sdk.SetLoaded(false);

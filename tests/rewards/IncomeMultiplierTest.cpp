@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/FrameLoop.h"
+#include "engine/Subscriptions.h"
 #include "platform/testing/CapturingLog.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
@@ -26,7 +27,9 @@ class IncomeMultiplierTest : public ::testing::Test {
     ticker.StartAt(time);
     accelerator = std::make_unique<IncomeMultiplier>(store, clock, loop.Routines());
     published.clear();
-    accelerator->AcceleratorTimeEvent.Subscribe([this](std::int32_t s) { published.push_back(s); });
+    subscriptions.Clear();
+    subscriptions.Add(accelerator->AcceleratorTimeEvent,
+                      [this](std::int32_t s) { published.push_back(s); });
     accelerator->Start();
   }
   // A delivered accelerator video at `time`.
@@ -50,6 +53,7 @@ class IncomeMultiplierTest : public ::testing::Test {
   MemoryKeyValueStore store;
   std::unique_ptr<IncomeMultiplier> accelerator;
   std::vector<std::int32_t> published;
+  Subscriptions subscriptions;
 };
 
 TEST_F(IncomeMultiplierTest, FirstVideoOpensAFiveMinuteWindowThatCountsDownToOff) {

@@ -18,13 +18,14 @@ class MainThreadDispatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainThreadDispatcher::DestroyInstance();
-    MainThreadDispatcher::AttachTo(loop);
+    MainThreadDispatcher::AttachTo(loop, dispatch);
   }
   void TearDown() override { MainThreadDispatcher::DestroyInstance(); }
 
   void Frame() { loop.Tick(1.0 / 60.0); }
 
   FrameLoop loop;
+  Subscriptions dispatch;
   std::vector<std::string> ran;  // touched on the main thread only
 };
 
