@@ -7,6 +7,7 @@
 #include "economy/TutorialTriggers.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/KeyValueStore.h"
 

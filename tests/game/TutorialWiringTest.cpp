@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/EconomyWorld.h"
+#include "engine/Subscriptions.h"
 #include "game/ContentLoader.h"
 #include "game/GameSession.h"
 #include "platform/TempFolder.h"

@@ -1,5 +1,7 @@
 #include "platform/WidgetTree.h"
 
+#include "engine/Subscriptions.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>

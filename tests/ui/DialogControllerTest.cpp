@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/EconomyWorld.h"
+#include "engine/Subscriptions.h"
 #include "platform/testing/CapturingLog.h"
 
 namespace tycoon::testing {
