@@ -79,3 +79,6 @@ class Event {
 };
 
 }  // namespace tycoon
+
+// Whoever has events holds subscriptions.
+#include "engine/Subscriptions.h"  // IWYU pragma: export

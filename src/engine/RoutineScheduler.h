@@ -63,3 +63,6 @@ class RoutineScheduler {
 };
 
 }  // namespace tycoon
+
+// Whoever starts routines owns them.
+#include "engine/RoutineOwner.h"  // IWYU pragma: export
