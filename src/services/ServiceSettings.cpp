@@ -46,6 +46,13 @@ ServiceSettings ServiceSettings::Parse(std::string_view json, std::string_view s
   if (std::optional<std::string> problem = AdAppKeyProblem(result._adAppKey)) {
     throw Error(std::string(source) + ": \"adAppKey\" " + *problem);
   }
+  for (auto [name, field] : {std::pair{"privacyPolicyAddress", &result._privacyPolicyAddress},
+                             std::pair{"termsAddress", &result._termsAddress}}) {
+    *field = Text(settings, name, source);
+    if (std::optional<std::string> problem = AddressProblem(*field)) {
+      throw Error(std::string(source) + ": \"" + name + "\" " + *problem);
+    }
+  }
   result._analyticsFile = Text(settings, "analyticsFile", source);
   const auto sounds = settings.find("sounds");
   if (sounds == settings.end() || !sounds->is_object()) {
@@ -65,6 +72,26 @@ ServiceSettings ServiceSettings::Load(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return Parse(text.str(), path);
+}
+
+std::optional<std::string> ServiceSettings::AddressProblem(std::string_view address) {
+  constexpr std::string_view Https = "https://";
+  const bool https = address.substr(0, Https.size()) == Https;
+  std::string_view rest = https ? address.substr(Https.size()) : address;
+  if (rest.empty()) return "must name a page";
+  for (char c : rest) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("-._~/").find(c) != std::string_view::npos;
+    // An address with a query or fragment is fine on https; a local page is a plain path.
+    const bool query = https && std::string_view("?=&#%:+").find(c) != std::string_view::npos;
+    if (!plain && !query) {
+      return "must be an https address or a page of the game's site such as \"privacy.html\"";
+    }
+  }
+  if (!https && (rest.front() == '/' || rest.find("..") != std::string_view::npos)) {
+    return "must be a page inside the game's site (no leading / and no ..)";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> ServiceSettings::AdAppKeyProblem(std::string_view key) {

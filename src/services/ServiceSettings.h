@@ -8,8 +8,8 @@
 namespace tycoon {
 
 // The services' build settings, authored in content/settings.json: the advertising SDK's
-// application key, the file the native analytics write to and the clips of the five audio
-// sources. Kept out of the code so that a
+// application key, the addresses of the privacy-policy and terms pages, the file the native
+// analytics write to and the clips of the five audio sources. Kept out of the code so that a
 // build for another store account changes only content.
 class ServiceSettings {
  public:
@@ -29,6 +29,11 @@ class ServiceSettings {
   // characters. Never quotes the key.
   static std::optional<std::string> AdAppKeyProblem(std::string_view key);
 
+  // What is wrong with a page address, or nothing when it is an https address or a page of the
+  // game's own site ("privacy.html"). It is opened in the system browser, so nothing else
+  // (javascript:, file:, a path out of the site) is taken.
+  static std::optional<std::string> AddressProblem(std::string_view address);
+
   struct SoundClips {
     std::string backgroundMusic;
     std::string coinDrop;
@@ -38,11 +43,15 @@ class ServiceSettings {
   };
 
   const std::string& AdAppKey() const { return _adAppKey; }
+  const std::string& PrivacyPolicyAddress() const { return _privacyPolicyAddress; }
+  const std::string& TermsAddress() const { return _termsAddress; }
   const std::string& AnalyticsFile() const { return _analyticsFile; }
   const SoundClips& Sounds() const { return _sounds; }
 
  private:
   std::string _adAppKey;
+  std::string _privacyPolicyAddress;
+  std::string _termsAddress;
   std::string _analyticsFile;
   SoundClips _sounds;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/FrameLoop.h"
+#include "engine/Subscriptions.h"
 #include "platform/Widget.h"
 
 namespace tycoon {

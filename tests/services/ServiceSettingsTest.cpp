@@ -13,8 +13,9 @@ const char* const Sounds =
 
 std::string Settings(const std::string& key, const std::string& file = "\"events.jsonl\"",
                      const std::string& sounds = Sounds) {
-  return "{\"adAppKey\": " + key + ", \"analyticsFile\": " + file + ", \"sounds\": " + sounds +
-         "}";
+  return "{\"adAppKey\": " + key +
+         ", \"privacyPolicyAddress\": \"privacy.html\", \"termsAddress\": \"terms.html\""
+         ", \"analyticsFile\": " + file + ", \"sounds\": " + sounds + "}";
 }
 
 TEST(ServiceSettings, TheShippedSettingsAreValid) {
@@ -22,6 +23,8 @@ TEST(ServiceSettings, TheShippedSettingsAreValid) {
       ServiceSettings::Load(std::string(TYCOON_SOURCE_DIR) + "/content/settings.json");
   EXPECT_EQ(settings.AdAppKey().size(), 48u);
   EXPECT_FALSE(settings.AnalyticsFile().empty());
+  EXPECT_EQ(settings.PrivacyPolicyAddress(), "privacy.html");
+  EXPECT_EQ(settings.TermsAddress(), "terms.html");
   EXPECT_FALSE(settings.Sounds().upgrade.empty());
 }
 
@@ -70,6 +73,40 @@ TEST(ServiceSettings, RejectsABadFileWithAMessageNamingTheFileAndTheFault) {
     }
   }
   EXPECT_THROW(ServiceSettings::Load("/no/such/settings.json"), ServiceSettings::Error);
+}
+
+TEST(ServiceSettings, PageAddressesAreHttpsOrPagesOfTheGamesSite) {
+  struct Case {
+    const char* address;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"privacy.html", true},
+      {"legal/terms.html", true},
+      {"https://example.org/privacy?lang=en#top", true},
+      {"http://example.org/privacy", false},  // not https
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"/etc/passwd", false},
+      {"../outside.html", false},
+      {"privacy.html?x=1", false},  // a local page is a plain path
+      {"https://", false},
+      {"priv acy.html", false},
+      {"\"><script>", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(!ServiceSettings::AddressProblem(c.address).has_value(), c.accepted);
+  }
+  const std::string good = std::string(48, 'a');
+  std::string json = Settings("\"" + good + "\"");
+  json.replace(json.find("privacy.html"), 12, "javascript:x");
+  try {
+    ServiceSettings::Parse(json, "content/settings.json");
+    ADD_FAILURE() << "accepted";
+  } catch (const ServiceSettings::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("\"privacyPolicyAddress\""), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace
