@@ -88,6 +88,7 @@ const gift = svg(V,
   `<rect x="28" y="18" width="8" height="40" fill="#ffd23e"/><path d="M32 18 C22 6 12 14 20 18 M32 18 C42 6 52 14 44 18" stroke="#ffd23e" stroke-width="4" fill="none"/>`,
   { title: "reward" });
 const offline = svg(V,
+  `<circle cx="32" cy="32" r="30" fill="#3a2a8a"/><circle cx="32" cy="32" r="26" fill="#4b3bb0"/>` +
   `<path d="M8 40 C8 30 18 24 26 28 C28 16 44 14 48 26 C58 26 60 40 52 42 H12 C8 42 8 40 8 40z" fill="#fff"/>` +
   `<path d="M40 8 a12 12 0 1 0 14 14 a10 10 0 0 1 -14 -14z" fill="#ffe14d"/>` +
   `<g fill="#ffc83d" stroke="#9a5d00" stroke-width="2"><ellipse cx="32" cy="54" rx="14" ry="5"/><ellipse cx="32" cy="49" rx="14" ry="5"/></g>`,
@@ -174,6 +175,20 @@ export function iconPictures() {
     "ui/tab-unselected": face("#5a6fe0", "#3a4fc0", "#22307e"),
     "ui/nav-selected": face("#ffcf4d", "#f29b1d", "#9a5d00"),
     "ui/nav-unselected": face("#5b5f9e", "#3b3f7a", "#22254f"),
+    "ui/music-dark": music.replaceAll("#fff", "#4a5178"),
+    "ui/sound-dark": sound.replaceAll("#fff", "#4a5178"),
+    // the names the screens' content and the builders use
+    "ui/tab": face("#5a6fe0", "#3a4fc0", "#22307e"),
+    "ui/bottom-button-selected": face("#ffcf4d", "#f29b1d", "#9a5d00"),
+    "ui/bottom-button": face("#5b5f9e", "#3b3f7a", "#22254f"),
+    "ui/unlock-button": face("#ffd35c", "#e89a10", "#8a4f00"),
+    "ui/unlock-button-off": face("#8d93a8", "#636a80", "#3c4152"),
+    "ui/gold": gold,
+    "ui/ad-badge": face("#1b1f3b", "#1b1f3b", "#000000"),
+    "ui/ad-loading": spinner,
+    "ui/accelerator-on": accelerator,
+    "backgrounds/assets": bgAssets,
+    "backgrounds/investors": bgInvestors,
     "bg/assets": bgAssets,
     "bg/investors": bgInvestors,
     "bg/pattern": pattern,

@@ -1,0 +1,143 @@
+// What the page does for its own look and for keyboard and screen-reader players, apart from
+// the game: the fixed labels in the player's language, focus kept inside an open dialog with
+// the rest of the page inert, and aria-pressed on the tabs and screen buttons from the picture
+// the game gives them. It reads the page and never writes game state.
+
+const dialogSelector = '[role="dialog"][aria-modal="true"]';
+const pressedFaces = [
+  ['.tab', '.tab__face', 'ui/tab-selected'],
+  ['.nav-button', '.nav-button__face', 'ui/bottom-button-selected'],
+];
+
+// Fills every data-text (text) and data-label (aria-label) and data-alt (alt) from the string
+// table, in the page and in its templates, so that stamped panels come out translated.
+export function localisePage(texts, root = document) {
+  const roots = [root, ...[...root.querySelectorAll('template')].map((t) => t.content)];
+  for (const scope of roots) {
+    for (const element of scope.querySelectorAll('[data-text]')) {
+      element.textContent = texts.get(element.dataset.text, element.textContent);
+    }
+    for (const element of scope.querySelectorAll('[data-label]')) {
+      element.setAttribute('aria-label', texts.get(element.dataset.label, element.getAttribute('aria-label') || ''));
+    }
+    for (const element of scope.querySelectorAll('[data-alt]')) {
+      element.setAttribute('alt', texts.get(element.dataset.alt, element.getAttribute('alt') || ''));
+    }
+  }
+}
+
+// A dialog counts as open when neither it nor any ancestor is hidden.
+function isShown(element) {
+  for (let e = element; e; e = e.parentElement) if (e.hidden) return false;
+  return true;
+}
+
+function focusables(container) {
+  return [...container.querySelectorAll('button, [href], input, select, textarea, [tabindex]:not([tabindex="-1"])')]
+    .filter((e) => !e.disabled && isShown(e) && e.getClientRects().length > 0);
+}
+
+export function startPageBehaviour(document = globalThis.document) {
+  const openDialogs = []; // in the order they opened; the last one has the focus
+  const returnTo = new Map();
+
+  function topDialog() {
+    return openDialogs[openDialogs.length - 1] || null;
+  }
+
+  function refreshDialogs() {
+    const shown = [...document.querySelectorAll(dialogSelector)].filter(isShown);
+    for (const dialog of [...openDialogs]) {
+      if (!shown.includes(dialog)) {
+        openDialogs.splice(openDialogs.indexOf(dialog), 1);
+        const back = returnTo.get(dialog);
+        returnTo.delete(dialog);
+        if (!topDialog() && back && back.isConnected && isShown(back)) back.focus({ preventScroll: true });
+      }
+    }
+    for (const dialog of shown) {
+      if (!openDialogs.includes(dialog)) {
+        returnTo.set(dialog, document.activeElement);
+        openDialogs.push(dialog);
+        const first = focusables(dialog).find((e) => !e.classList.contains('dialog__close')) || focusables(dialog)[0];
+        (first || dialog).focus({ preventScroll: true });
+      }
+    }
+    applyInert(topDialog());
+  }
+
+  // Everything beside the open dialog's branch is out of reach for pointer, keyboard and
+  // reader; only what this module made inert is given back.
+  const madeInert = new Set();
+  function applyInert(top) {
+    const wanted = new Set();
+    for (let node = top; node && node.parentElement && node !== document.body; node = node.parentElement) {
+      for (const sibling of node.parentElement.children) {
+        if (sibling !== node && sibling.tagName !== 'SCRIPT' && sibling.tagName !== 'TEMPLATE') wanted.add(sibling);
+      }
+    }
+    for (const element of [...madeInert]) {
+      if (!wanted.has(element)) {
+        element.inert = false;
+        madeInert.delete(element);
+      }
+    }
+    for (const element of wanted) {
+      if (!element.inert) {
+        element.inert = true;
+        madeInert.add(element);
+      }
+    }
+  }
+
+  function refreshPressed() {
+    for (const [buttonSelector, faceSelector, selected] of pressedFaces) {
+      for (const button of document.querySelectorAll(buttonSelector)) {
+        const face = button.querySelector(faceSelector);
+        if (!face) continue;
+        const name = face.dataset.picture || (face.getAttribute('src') || '').replace(/^.*art\//, '').replace(/\.svg$/, '');
+        button.setAttribute('aria-pressed', String(name === selected));
+      }
+    }
+  }
+
+  // Tab stays inside the open dialog.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab') return;
+    const top = topDialog();
+    if (!top) return;
+    const list = focusables(top);
+    if (list.length === 0) {
+      event.preventDefault();
+      return;
+    }
+    const first = list[0];
+    const last = list[list.length - 1];
+    if (event.shiftKey && (document.activeElement === first || !top.contains(document.activeElement))) {
+      event.preventDefault();
+      last.focus();
+    } else if (!event.shiftKey && (document.activeElement === last || !top.contains(document.activeElement))) {
+      event.preventDefault();
+      first.focus();
+    }
+  });
+
+  let scheduled = false;
+  const observer = new MutationObserver(() => {
+    if (scheduled) return;
+    scheduled = true;
+    queueMicrotask(() => {
+      scheduled = false;
+      refreshDialogs();
+      refreshPressed();
+    });
+  });
+  observer.observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'src', 'data-picture'] });
+  refreshDialogs();
+  refreshPressed();
+  return { refresh() { refreshDialogs(); refreshPressed(); }, stop() { observer.disconnect(); } };
+}
+
+if (typeof document !== 'undefined') {
+  startPageBehaviour(document);
+}
