@@ -353,6 +353,20 @@ void RefuseDuplicateSaveIds(const std::string& file, std::string_view kind,
   }
 }
 
+// A cover shows or hides what it keeps closed by its own lock's state alone, so two locks over
+// the same part would undo each other.
+void RefuseSharedCovers(const std::string& file, const std::vector<LockContent>& locks) {
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (locks[j].tab == locks[i].tab && locks[j].part == locks[i].part) {
+        throw ContentError(file, ItemName("lock", i, locks[i].data._saveId), "covers",
+                           Quoted(locks[i].data._covers) + " is already covered by lock " +
+                               std::to_string(j + 1) + "; one part takes one lock");
+      }
+    }
+  }
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(path, "", "", "cannot be read");
@@ -391,6 +405,7 @@ GameContent ContentLoader::Parse(const std::string& minesName, std::string_view 
     content.locks.push_back(ReadLock(locksName, i, locks[i]));
   }
   RefuseDuplicateSaveIds(locksName, "lock", content.locks);
+  RefuseSharedCovers(locksName, content.locks);
   return content;
 }
 

@@ -176,6 +176,9 @@ const BrokenCase BrokenCases[] = {
     {"UnknownCoverage", [](Json&, Json& l) { l["locks"][1]["covers"] = "Coins/firstHalf"; },
      "content/locks.json, lock 2 (save id 2), field \"covers\": \"Coins/firstHalf\" is neither "
      "a tab nor a tab's \"/secondHalf\""},
+    {"TwoLocksOverOnePart", [](Json&, Json& l) { l["locks"][1]["covers"] = "NFT"; },
+     "content/locks.json, lock 2 (save id 2), field \"covers\": \"NFT\" is already covered by "
+     "lock 1; one part takes one lock"},
     {"FlagNotBoolean", [](Json& m, Json&) { m["mines"][0]["isFirstMine"] = 1; },
      "content/mines.json, mine 1 (save id 1), field \"isFirstMine\": must be true or false, not "
      "1"},

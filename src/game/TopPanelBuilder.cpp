@@ -1,0 +1,13 @@
+#include "game/TopPanelBuilder.h"
+
+namespace tycoon {
+
+TopPanel::Widgets TopPanelBuilder::Build(WidgetTree& tree, Widget& parent) {
+  Object& panel = tree.CreatePanel(parent, "top-panel");
+  Text& money = tree.Create<Text>(panel, "money-text");
+  Text& gold = tree.Create<Text>(panel, "gold-text");
+  Text& investors = tree.Create<Text>(panel, "investors-text");
+  return TopPanel::Widgets{panel, money, gold, investors};
+}
+
+}  // namespace tycoon

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "engine/SceneObject.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Widget.h"
+#include "ui/DialogController.h"
+
+namespace tycoon {
+
+class AudioPlayer;
+class TutorialStateMachine;
+namespace Analytics {
+class GameAnalytics;
+}
+
+// The four tabs of the Assets screen, each a panel of mines: Coins, NFT, ICO and Business.
+// Choosing the tab already shown only opens the dialog that names it; choosing NFT at tutorial
+// level 10 finishes the tutorial. The tab buttons stay hidden through tutorial levels 1 to 6.
+// The current tab survives hiding and showing the screen.
+class AssetsScreenUi : public SceneObject {
+ public:
+  static constexpr std::int32_t CoinsScreenIndex = 1;
+  static constexpr std::int32_t NftScreenIndex = 2;
+  static constexpr std::int32_t IcoScreenIndex = 3;
+  static constexpr std::int32_t BusinessScreenIndex = 4;
+  // The screen names reported to analytics.
+  static constexpr std::string_view CoinsScreen = "CoinsScreen";
+  static constexpr std::string_view NftScreen = "NftScreen";
+  static constexpr std::string_view IcoScreen = "IcoScreen";
+  static constexpr std::string_view BusinessScreen = "BusinessScreen";
+
+  // One tab's button, its picture and its panel, in the order Coins, NFT, ICO, Business.
+  struct Tab {
+    Button& button;
+    Image& image;
+    Widget& panel;
+  };
+  struct Widgets {
+    Widget& object;
+    std::array<Tab, 4> tabs;
+  };
+  struct Pictures {
+    std::string selectedSprite;
+    std::string unselectedSprite;
+  };
+  struct Models {
+    AudioPlayer& audioPlayer;
+    TutorialStateMachine& tutorialStateMachine;
+    DialogController& dialogController;
+    Analytics::GameAnalytics& analytics;
+  };
+
+  AssetsScreenUi(Widgets widgets, Pictures pictures, Models models);
+  AssetsScreenUi(const AssetsScreenUi&) = delete;
+  AssetsScreenUi& operator=(const AssetsScreenUi&) = delete;
+
+  // Reports the first tab's name; the panels and pictures start as built, Coins current.
+  void Start() override;
+
+  std::int32_t CurrentScreen() const { return _currentScreen; }
+
+ private:
+  struct TabConstants {
+    std::int32_t index;
+    std::string_view screenName;
+    DialogController::CurrentScreenEnum dialogScreen;
+  };
+  static const std::array<TabConstants, 4> Constants;
+
+  void OnVisibilityChanged(bool visible);
+  void ShowCoinsPanel() { ShowPanel(0); }
+  void ShowNftPanel() { ShowPanel(1); }
+  void ShowIcoPanel() { ShowPanel(2); }
+  void ShowBusinessPanel() { ShowPanel(3); }
+  void ShowPanel(std::size_t tab);
+  void OnTutorialLevelChanged(std::int32_t level);
+  void SetTopButtonsEnabled(bool enabled);
+
+  Widgets _widgets;
+  Pictures _pictures;
+  AudioPlayer& _audioPlayer;
+  TutorialStateMachine& _tutorialStateMachine;
+  DialogController& _dialogController;
+  Analytics::GameAnalytics& _analytics;
+  std::int32_t _currentScreen = CoinsScreenIndex;
+  Subscriptions _lifetime;
+  Subscriptions _whileVisible;
+};
+
+}  // namespace tycoon

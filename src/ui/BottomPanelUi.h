@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Event.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Widget.h"
+
+namespace tycoon {
+
+class AudioPlayer;
+class DialogController;
+class TutorialStateMachine;
+
+// Chooses between the two main screens, Assets and Investors. Choosing the screen already shown
+// only opens the dialog that names it. The two buttons stay hidden through tutorial levels 1
+// to 7.
+class BottomPanelUi {
+ public:
+  struct Widgets {
+    Widget& object;
+    Button& assetsButton;
+    Button& investorsButton;
+    Widget& assetsScreen;
+    Widget& investorsScreen;
+    Image& assetsImage;
+    Image& investorsImage;
+    Image& backgroundImage;
+  };
+  struct Pictures {
+    std::string selectedSprite;
+    std::string unselectedSprite;
+    std::string assetsBackground;
+    std::string investorsBackground;
+  };
+  struct Models {
+    AudioPlayer& audioPlayer;
+    TutorialStateMachine& tutorialStateMachine;
+    DialogController& dialogController;
+  };
+
+  BottomPanelUi(Widgets widgets, Pictures pictures, Models models);
+  BottomPanelUi(const BottomPanelUi&) = delete;
+  BottomPanelUi& operator=(const BottomPanelUi&) = delete;
+
+  bool IsCurrentAssetScreen() const { return _isCurrentAssetScreen; }
+
+ private:
+  void OnVisibilityChanged(bool visible);
+  void ShowAssetsScreen();
+  void ShowInvestorsScreen();
+  void OnTutorialLevelChanged(std::int32_t level);
+
+  Widgets _widgets;
+  Pictures _pictures;
+  AudioPlayer& _audioPlayer;
+  TutorialStateMachine& _tutorialStateMachine;
+  DialogController& _dialogController;
+  bool _isCurrentAssetScreen = true;
+  Subscriptions _lifetime;
+  Subscriptions _whileVisible;
+};
+
+}  // namespace tycoon

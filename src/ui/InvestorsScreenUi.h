@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "numerics/BigRational.h"
+#include "platform/Button.h"
+#include "platform/Text.h"
+#include "platform/Widget.h"
+
+namespace tycoon {
+
+class AudioPlayer;
+class Deposit;
+class TutorialStateMachine;
+namespace Analytics {
+class GameAnalytics;
+}
+
+// The Investors screen: income per second now and after buying the investors on offer, and a
+// purchase dialog that buys them with all of the money (which resets every mine and lock) or
+// for 15 gold. While none are on offer both purchase buttons are off and a press does nothing:
+// such a purchase would spend everything for nothing.
+class InvestorsScreenUi {
+ public:
+  // The screen name reported to analytics each time the screen is shown.
+  static constexpr std::string_view InvestorsScreen = "InvestorsScreen";
+
+  struct Widgets {
+    Widget& object;  // the screen
+    Text& beforeValueText;
+    Text& afterValueText;
+    Text& moneyText;
+    Text& investorsText;
+    Button& showDialogButton;
+    Widget& dialog;
+    Button& closeDialogButton;
+    Button& freeButton;
+    Button& buyGoldButton;
+    std::array<Widget*, 3> arrowsStep8;
+  };
+  struct Models {
+    Deposit& deposit;
+    AudioPlayer& audioPlayer;
+    TutorialStateMachine& tutorialStateMachine;
+    Analytics::GameAnalytics& analytics;
+  };
+
+  InvestorsScreenUi(Widgets widgets, Models models);
+  InvestorsScreenUi(const InvestorsScreenUi&) = delete;
+  InvestorsScreenUi& operator=(const InvestorsScreenUi&) = delete;
+
+ private:
+  void OnVisibilityChanged(bool visible);
+  void ShowBeforeIncome(const BigRational& income);
+  void ShowAfterIncome(const BigRational& income);
+  void ShowInvestorsPurchase(const BigRational& money, const BigRational& investors);
+  void OnTutorialLevelChanged(std::int32_t level);
+  void OnShowDialogButtonClick();
+  void OnCloseDialogClick();
+  void OnFreeButtonClick();
+  void OnGoldButtonClick();
+  void SetPurchaseButtons(const BigRational& investors);
+
+  Widgets _widgets;
+  Deposit& _deposit;
+  AudioPlayer& _audioPlayer;
+  TutorialStateMachine& _tutorialStateMachine;
+  Analytics::GameAnalytics& _analytics;
+  // The gold price of the gold purchase; fixed, not authored.
+  const BigRational _goldInvestorsCost{15};
+  Subscriptions _lifetime;
+  Subscriptions _whileVisible;
+};
+
+}  // namespace tycoon

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Event.h"
+#include "numerics/BigRational.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/Widget.h"
+
+namespace tycoon {
+
+class Lock;
+
+// The cover over what a lock keeps closed: while locked it shows the price and an unlock button
+// (its picture telling whether the price is affordable) and hides the content; once unlocked
+// the other way round. The button stays pressable either way: a refused unlock is told by the
+// wallet's shortage dialog.
+class LockUI {
+ public:
+  struct Widgets {
+    Widget& object;         // stays active, so that a relock shows the cover again at once
+    Widget& lockScreen;     // the cover
+    Widget& desiredScreen;  // the content behind it
+    Button& unlockButton;
+    Image& unlockImage;
+    Text& costText;
+  };
+  struct Pictures {
+    std::string availableButtonImage;
+    std::string unavailableButtonImage;
+  };
+
+  LockUI(Widgets widgets, Pictures pictures, Lock& lock);
+  LockUI(const LockUI&) = delete;
+  LockUI& operator=(const LockUI&) = delete;
+
+ private:
+  void OnVisibilityChanged(bool visible);
+  void ShowRequiredScreen(bool unlocked);
+  void ShowUnlockCost(const BigRational& price);
+  void ShowOpenButtonImageColor(bool affordable);
+  void Unlock();
+
+  Widgets _widgets;
+  Pictures _pictures;
+  Lock& _lock;
+  Subscriptions _lifetime;
+  Subscriptions _whileVisible;
+};
+
+}  // namespace tycoon

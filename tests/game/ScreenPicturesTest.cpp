@@ -1,0 +1,67 @@
+#include "game/ScreenPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/ContentError.h"
+
+namespace tycoon {
+namespace {
+
+using Json = nlohmann::json;
+
+TEST(ScreenPicturesTest, TheShippedFileNamesEveryPicture) {
+  const ScreenPictures pictures = ScreenPictures::Load(TYCOON_SOURCE_DIR "/content");
+  EXPECT_FALSE(pictures.bottomPanel.selected.empty());
+  EXPECT_NE(pictures.bottomPanel.assetsBackground, pictures.bottomPanel.investorsBackground);
+  EXPECT_NE(pictures.assetsTabs.selected, pictures.assetsTabs.unselected);
+  EXPECT_NE(pictures.lockButton.available, pictures.lockButton.unavailable);
+  EXPECT_FALSE(pictures.shortageDialog.goldIcon.empty());
+}
+
+TEST(ScreenPicturesTest, BrokenFilesAreRefusedNamingTheField) {
+  const Json valid = Json::parse(R"({
+    "bottomPanel": {"selected": "a", "unselected": "b", "assetsBackground": "c",
+                    "investorsBackground": "d"},
+    "assetsTabs": {"selected": "e", "unselected": "f"},
+    "lockButton": {"available": "g", "unavailable": "h"},
+    "shortageDialog": {"goldIcon": "i"}})");
+  EXPECT_EQ(ScreenPictures::Parse("screens.json", valid.dump()).lockButton.unavailable, "h");
+  const struct {
+    const char* name;
+    std::function<void(Json&)> breakIt;
+    const char* message;
+  } cases[] = {
+      {"missing group", [](Json& j) { j.erase("assetsTabs"); },
+       "screens.json, field \"assetsTabs\": missing"},
+      {"missing picture", [](Json& j) { j["lockButton"].erase("available"); },
+       "screens.json, field \"lockButton.available\": missing"},
+      {"empty picture", [](Json& j) { j["bottomPanel"]["selected"] = ""; },
+       "screens.json, field \"bottomPanel.selected\": must be a picture name, not \"\""},
+      {"not a text", [](Json& j) { j["shortageDialog"]["goldIcon"] = 3; },
+       "screens.json, field \"shortageDialog.goldIcon\": must be a picture name, not 3"},
+      {"misspelt picture", [](Json& j) { j["assetsTabs"]["selcted"] = "x"; },
+       "screens.json, field \"assetsTabs.selcted\": unknown field"},
+      {"unknown group", [](Json& j) { j["topPanel"] = Json::object(); },
+       "screens.json, field \"topPanel\": unknown field"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json broken = valid;
+    c.breakIt(broken);
+    try {
+      ScreenPictures::Parse("screens.json", broken.dump());
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+  EXPECT_THROW(ScreenPictures::Parse("screens.json", "{"), ContentError);
+}
+
+}  // namespace
+}  // namespace tycoon
