@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "engine/SceneObject.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

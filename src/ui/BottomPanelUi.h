@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Widget.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/Button.h"
 #include "platform/Text.h"

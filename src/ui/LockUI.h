@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/Text.h"
 #include "platform/Widget.h"

@@ -45,7 +45,8 @@ class AssetsScreenUiTest : public ::testing::Test {
 TEST_F(AssetsScreenUiTest, StartsOnCoinsAndPressingCoinsOnlyNamesIt) {
   ScreensWorld world(store, clock);
   std::vector<Screen> asked;
-  world.dialogs.CurrentScreenDialogEvent.Subscribe([&](Screen s) { asked.push_back(s); });
+  Subscriptions held;
+  held.Add(world.dialogs.CurrentScreenDialogEvent, [&](Screen s) { asked.push_back(s); });
   world.Start();
   EXPECT_EQ(world.ScreenReports(), Names{"CoinsScreen"});
   EXPECT_EQ(Shown(world), "coins");
@@ -72,7 +73,8 @@ TEST_F(AssetsScreenUiTest, EachTabShowsItsPanelAloneReportsItsNameAndPlaysTheSwi
   ScreensWorld world(store, clock);
   world.Start();
   std::vector<Screen> asked;
-  world.dialogs.CurrentScreenDialogEvent.Subscribe([&](Screen s) { asked.push_back(s); });
+  Subscriptions held;
+  held.Add(world.dialogs.CurrentScreenDialogEvent, [&](Screen s) { asked.push_back(s); });
   int sounds = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab);

@@ -51,7 +51,8 @@ TEST_F(BottomPanelUiTest, ChoosingTheCurrentScreenOnlyNamesItWithoutASound) {
   ScreensWorld world(store, clock);
   world.Start();
   std::vector<Screen> asked;
-  world.dialogs.CurrentScreenDialogEvent.Subscribe([&](Screen s) { asked.push_back(s); });
+  Subscriptions held;
+  held.Add(world.dialogs.CurrentScreenDialogEvent, [&](Screen s) { asked.push_back(s); });
   CapturingLog log;
 
   world.Press("bottom-panel/assets-button");

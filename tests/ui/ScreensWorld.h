@@ -13,17 +13,21 @@
 #include "economy/EconomyWorld.h"
 #include "game/AssetsScreenBuilder.h"
 #include "game/BottomPanelBuilder.h"
+#include "game/CurrentScreenDialogBuilder.h"
 #include "game/GameContent.h"
 #include "game/InvestorsScreenBuilder.h"
 #include "game/NoResourcesDialogBuilder.h"
 #include "game/ScreenPictures.h"
 #include "game/TopPanelBuilder.h"
+#include "platform/MemoryStringTables.h"
+#include "platform/StringLocalizer.h"
 #include "platform/WidgetTree.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
 #include "services/AudioPlayer.h"
 #include "ui/AssetsScreenUi.h"
 #include "ui/BottomPanelUi.h"
+#include "ui/CurrentScreenDialog.h"
 #include "ui/DialogController.h"
 #include "ui/InvestorsScreenUi.h"
 #include "ui/LockUI.h"
@@ -84,6 +88,7 @@ class ScreensWorld {
     auto bottomWidgets = BottomPanelBuilder::Build(tree, root, assetsBuilt.screen.object,
                                                    investorsWidgets.object, background,
                                                    pictures.bottomPanel);
+    auto currentWidgets = CurrentScreenDialogBuilder::Build(tree, root);
     auto shortageWidgets = NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog);
     mineParents = assetsBuilt.mineParents;
 
@@ -106,6 +111,7 @@ class ScreensWorld {
                                                 pictures.bottomPanel.assetsBackground,
                                                 pictures.bottomPanel.investorsBackground},
                         BottomPanelUi::Models{audioPlayer, tutorial, dialogs});
+    currentScreenDialog.emplace(currentWidgets, dialogs, localizer);
     shortage.emplace(shortageWidgets, economy.deposit);
 
     // Ready before anything reports, so that the start's screen report is not dropped.
@@ -166,6 +172,15 @@ class ScreensWorld {
   std::unique_ptr<RecordingAudioSource> switchSound = audioOutput.CreateRecording("switch");
   std::unique_ptr<RecordingAudioSource> upgrade = audioOutput.CreateRecording("upgrade");
   AudioPlayer audioPlayer{{*music, *coinDrop, *open, *switchSound, *upgrade}};
+  // Loaded unless a test holds the texts back.
+  MemoryStringTables strings{{StringTable(std::string(StringLocalizer::TableName), "en",
+                                          {{"assets_screen_key", "On Assets"},
+                                           {"investors_screen_key", "On Investors"},
+                                           {"coins_screen_key", "On Coins"},
+                                           {"nft_screen_key", "On NFT"},
+                                           {"ico_screen_key", "On ICO"},
+                                           {"business_screen_key", "On Business"}})}};
+  StringLocalizer localizer{strings};
   WidgetTree tree;
   std::vector<Widget*> mineParents;
 
@@ -174,6 +189,7 @@ class ScreensWorld {
   std::vector<std::unique_ptr<LockUI>> lockViews;
   std::optional<InvestorsScreenUi> investorsScreen;
   std::optional<BottomPanelUi> bottomPanel;
+  std::optional<CurrentScreenDialog> currentScreenDialog;
   std::optional<NoResourcesUI> shortage;
 };
 

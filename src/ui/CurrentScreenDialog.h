@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Subscriptions.h"
+#include "platform/Button.h"
+#include "platform/Text.h"
+#include "platform/Widget.h"
+#include "ui/DialogController.h"
+
+namespace tycoon {
+
+class StringLocalizer;
+
+// The small dialog that names the screen or tab the player chose while already on it. Plays no
+// sound.
+class CurrentScreenDialog {
+ public:
+  static constexpr std::string_view TableName = "StringLocalizationTable";
+  static constexpr std::string_view AssetScreenKey = "assets_screen_key";
+  static constexpr std::string_view InvestorsScreenKey = "investors_screen_key";
+  static constexpr std::string_view CoinsScreenKey = "coins_screen_key";
+  static constexpr std::string_view NftScreenKey = "nft_screen_key";
+  static constexpr std::string_view IcoScreenKey = "ico_screen_key";
+  static constexpr std::string_view BusinessScreenKey = "business_screen_key";
+
+  struct Widgets {
+    Widget& object;  // stays active; the dialog is its child
+    Widget& dialog;
+    Text& dialogText;
+    Button& okButton;
+  };
+
+  CurrentScreenDialog(Widgets widgets, DialogController& dialogController,
+                      StringLocalizer& localizer);
+  CurrentScreenDialog(const CurrentScreenDialog&) = delete;
+  CurrentScreenDialog& operator=(const CurrentScreenDialog&) = delete;
+
+  // The key that names the screen; empty for a value that is no screen.
+  static std::string_view KeyFor(DialogController::CurrentScreenEnum screen);
+
+ private:
+  void OnVisibilityChanged(bool visible);
+  void ShowDialog(DialogController::CurrentScreenEnum screen);
+  void CloseDialog();
+
+  Widgets _widgets;
+  DialogController& _dialogController;
+  StringLocalizer& _localizer;
+  Subscriptions _lifetime;
+  Subscriptions _whileVisible;
+};
+
+}  // namespace tycoon
