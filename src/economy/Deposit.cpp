@@ -62,18 +62,7 @@ void Deposit::Start() {
   GoldEvent.Raise(_gold);
   InvestorsEvent.Raise(_investors);
 
-  // CountOfflineMoney: the offline time is fixed now, the mines are asked 1.5 s later, when every
-  // mine has loaded its saved state.
-  auto passed = std::make_shared<std::optional<std::int32_t>>();
-  _routines.Start([this, passed]() -> RoutineWait {
-    if (!*passed) {
-      *passed = CountPassedSeconds();
-      return OfflineCountDelay;
-    }
-    _offlineIncome = SumIncomePerSecond(true) * BigRational(**passed) * GetInvestorsMultiplier();
-    if (*_offlineIncome != BigRational::Zero()) OfflineIncomeEvent.Raise(*_offlineIncome);
-    return std::nullopt;
-  });
+  CountOfflineMoney();
 
   // CheckIncomePerSecond
   _routines.Start([this]() -> RoutineWait {
@@ -94,6 +83,32 @@ void Deposit::Start() {
     const BigRational& sum = SumIncomePerSecond(false);
     IncomeAfterInvestorsPerSecond.Raise(m > BigRational::One() ? sum * m : sum);
     return PublishPeriod;
+  });
+}
+
+void Deposit::CountOfflineMoney() {
+  // The offline time is fixed now, the mines are asked 1.5 s later, when every mine has loaded
+  // its saved state.
+  auto passed = std::make_shared<std::optional<std::int32_t>>();
+  _routines.Start([this, passed]() -> RoutineWait {
+    if (!*passed) {
+      *passed = CountPassedSeconds();
+      return OfflineCountDelay;
+    }
+    BigRational counted =
+        SumIncomePerSecond(true) * BigRational(**passed) * GetInvestorsMultiplier();
+    const bool earned = counted != BigRational::Zero();
+    if (_offlineIncomeOffered && _offlineIncome) {
+      // Still on offer: replacing it would lose what the dialog shows and nobody has collected.
+      if (earned) _offlineIncome = *_offlineIncome + counted;
+    } else {
+      _offlineIncome = std::move(counted);
+    }
+    if (earned) {
+      _offlineIncomeOffered = true;
+      OfflineIncomeEvent.Raise(*_offlineIncome);
+    }
+    return std::nullopt;
   });
 }
 
@@ -256,14 +271,17 @@ const BigRational& Deposit::SumIncomePerSecond(bool automatedOnly) const {
 }
 
 void Deposit::GetOfflineIncome() {
+  _offlineIncomeOffered = false;
   if (_offlineIncome) GetIncomeMoney(*_offlineIncome);
 }
 
 void Deposit::GetDoubleOfflineIncome() {
+  _offlineIncomeOffered = false;
   if (_offlineIncome) GetIncomeMoney(*_offlineIncome * BigRational(2));
 }
 
 void Deposit::GetTripleOfflineIncome() {
+  _offlineIncomeOffered = false;
   if (_offlineIncome) GetIncomeMoney(*_offlineIncome * BigRational(3));
 }
 

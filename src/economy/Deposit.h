@@ -76,7 +76,12 @@ class Deposit : public SceneObject {
   // half-second sums are counted again only then.
   void OnMineIncomeChanged() { ++_mineRevision; }
 
-  // Offline income, counted once 1.5 s after start.
+  // Offline income, counted 1.5 s after start. CountOfflineMoney counts again, exactly as at a
+  // start, for a game that was away without being closed (a page hidden and shown again). While
+  // an amount is offered and not yet collected, a new count adds to it and the offer is raised
+  // again with the sum, so that one dialog shows and pays everything earned away.
+  void CountOfflineMoney();
+  bool IsOfflineIncomeOffered() const { return _offlineIncomeOffered; }
   void GetOfflineIncome();
   void GetDoubleOfflineIncome();
   void GetTripleOfflineIncome();
@@ -145,6 +150,8 @@ class Deposit : public SceneObject {
   BigRational _gold;
   BigRational _investors;
   std::optional<BigRational> _offlineIncome;
+  // Raised and not yet paid in any of its three ways.
+  bool _offlineIncomeOffered = false;
   std::optional<BigRational> _futureIncome;
   Semaphore _semaphore;
   BigRational _investorsCoefficient;

@@ -143,6 +143,55 @@ TEST_F(OfflineIncomeTest, CollectingPaysOnceTwiceOrThreeTimesAndKeepsTheOffer) {
   EXPECT_EQ(world.deposit.OfflineIncome(), Whole(1000));
 }
 
+// A game away again without being closed (a page hidden, then shown a while later) is counted
+// again as at a start. An amount still on offer grows by the new count, so that the one dialog
+// shows and pays everything; an amount already collected is replaced by the new one.
+TEST_F(OfflineIncomeTest, ACountWhileAnOfferIsOpenAddsToIt) {
+  struct Case {
+    const char* name;
+    std::function<void(Deposit&)> beforeAwayAgain;
+    long long awayAgain;
+    std::vector<BigRational> offers;
+    BigRational collected;  // what GetOfflineIncome pays after the second count
+  };
+  const Case cases[] = {
+      // 10 a second: 1000 for the first 100 s, 500 for the next 50 s.
+      {"not collected", [](Deposit&) {}, 50, {Whole(1000), Whole(1500)}, Whole(1500)},
+      {"collected", [](Deposit& d) { d.GetOfflineIncome(); }, 50, {Whole(1000), Whole(500)},
+       Whole(500)},
+      {"tripled", [](Deposit& d) { d.GetTripleOfflineIncome(); }, 50,
+       {Whole(1000), Whole(500)}, Whole(500)},
+      // Nothing earned the second time: no second offer, the first stays as it was.
+      {"nothing more", [](Deposit&) {}, 0, {Whole(1000)}, Whole(1000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.Clear();
+    store.SetString("MoneyKey", "0");
+    LeaveFor(seconds(100));
+    EconomyWorld world(store, clock);
+    world.AddMine(AuthoredMine(1, "10000", "1", 1000));  // 10 a second; no cycle ends here
+    world.AddMine(AuthoredMine(2, "0", "1", 4));
+    std::vector<BigRational> offers;
+    world.deposit.OfflineIncomeEvent.Subscribe([&](const BigRational& v) { offers.push_back(v); });
+    world.Start();
+    world.Advance(1.5);
+    ASSERT_TRUE(world.deposit.IsOfflineIncomeOffered());
+    c.beforeAwayAgain(world.deposit);
+
+    DateUtils::SetDateTime(store, "TimeKey", clock.UtcNow());  // the page is hidden here
+    clock.Advance(seconds(c.awayAgain));
+    world.deposit.CountOfflineMoney();
+    world.Advance(1.5);
+    EXPECT_EQ(offers, c.offers);
+
+    const BigRational before = world.deposit.Money();
+    world.deposit.GetOfflineIncome();
+    EXPECT_EQ(world.deposit.Money() - before, c.collected);
+    EXPECT_FALSE(world.deposit.IsOfflineIncomeOffered());
+  }
+}
+
 TEST_F(OfflineIncomeTest, IncomePerSecondCountsEveryOpenMineTwiceASecond) {
   Subscriptions subscriptions;
   SaveOpenMine(store, 1, false);
