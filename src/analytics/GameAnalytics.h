@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "economy/EconomyAnalytics.h"
+#include "economy/RewardAnalytics.h"
 #include "engine/SceneObject.h"
 #include "platform/AnalyticsSdk.h"
 
@@ -16,7 +17,7 @@ namespace tycoon::Analytics {
 // The game's one gateway to the analytics SDK: one operation per reported play event, each
 // sending exactly one event with one parameter. Reports made before the SDK is ready are
 // dropped, not queued.
-class GameAnalytics : public SceneObject, public EconomyAnalytics {
+class GameAnalytics : public SceneObject, public EconomyAnalytics, public RewardAnalytics {
  public:
   static constexpr std::string_view Insider = "insider_";
   static constexpr std::string_view Manager = "manager_";
@@ -56,14 +57,14 @@ class GameAnalytics : public SceneObject, public EconomyAnalytics {
   void LogManagerHired(std::int32_t mineId) override;
   void LogOptimizerHired(std::int32_t mineId) override;
   void LogInsiderHired(std::int32_t mineId) override;
-  void RewardGold();
-  void RewardFuture();
-  void RewardMultiplier();
-  void RewardOffline();
-  void RewardManager();
-  void RewardOptimizer();
-  void RewardInsider();
-  void LogGoldOfflineIncome();
+  void RewardGold() override;
+  void RewardFuture() override;
+  void RewardMultiplier() override;
+  void RewardOffline() override;
+  void RewardManager() override;
+  void RewardOptimizer() override;
+  void RewardInsider() override;
+  void LogGoldOfflineIncome() override;
   void LogGoldInvestorsMultiplier();
   void LogFreeInvestorsMultiplier();
 
