@@ -18,14 +18,14 @@ FutureIncomeUi::Widgets FutureIncomeDialogBuilder::Build(WidgetTree& tree, Widge
   Text& negative = label(window, "negative-text", "future_income_negative_key");
   Group& videoGroup = tree.Create<Group>(window, "video-group");
   Button& video = tree.Create<Button>(videoGroup, "video-button");
-  label(video, "video-label", "watch_video_key");
+  label(video, "video-label", "future_income_video_key");
   Image& loading = tree.Create<Image>(window, "loading");
   loading.SetPicture("ui/ad-loading");
   loading.SetActive(false);
   Button& ok = tree.Create<Button>(window, "ok-button");
-  label(ok, "ok-label", "ok_key");
+  label(ok, "ok-label", "future_income_ok_key");
   Button& close = tree.Create<Button>(window, "close-button");
-  label(close, "close-label", "close_key");
+  label(close, "close-label", "future_income_close_key");
 
   return FutureIncomeUi::Widgets{
       .view = view,

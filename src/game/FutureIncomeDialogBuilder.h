@@ -18,12 +18,12 @@ namespace tycoon {
 //   future-income-dialog/negative-text        text "future_income_negative_key"
 //   future-income-dialog/video-group          group
 //   future-income-dialog/video-button         take the amount for a video, in the group
-//   future-income-dialog/video-label          text "watch_video_key"
+//   future-income-dialog/video-label          text "future_income_video_key"
 //   future-income-dialog/loading              loading indicator (a picture)
 //   future-income-dialog/ok-button            closes when there is nothing to earn
-//   future-income-dialog/ok-label             text "ok_key"
+//   future-income-dialog/ok-label             text "future_income_ok_key"
 //   future-income-dialog/close-button         closes
-//   future-income-dialog/close-label          text "close_key"
+//   future-income-dialog/close-label          text "future_income_close_key"
 class FutureIncomeDialogBuilder {
  public:
   static FutureIncomeUi::Widgets Build(WidgetTree& tree, Widget& parent,

@@ -16,15 +16,15 @@ OfflineIncomeUi::Widgets OfflineIncomeDialogBuilder::Build(WidgetTree& tree, Wid
   label(window, "explanation", "offline_income_explanation_key");
   Text& amount = tree.Create<Text>(window, "amount-text");
   Button& collect = tree.Create<Button>(window, "collect-button");
-  label(collect, "collect-label", "collect_key");
+  label(collect, "collect-label", "offline_income_collect_key");
   Group& videoGroup = tree.Create<Group>(window, "video-group");
   Button& video = tree.Create<Button>(videoGroup, "video-button");
-  label(video, "video-label", "triple_video_key");
+  label(video, "video-label", "offline_income_video_key");
   Image& loading = tree.Create<Image>(window, "loading");
   loading.SetPicture("ui/ad-loading");
   loading.SetActive(false);
   Button& gold = tree.Create<Button>(window, "gold-button");
-  label(gold, "gold-label", "triple_gold_key");
+  label(gold, "gold-label", "offline_income_gold_key");
 
   return OfflineIncomeUi::Widgets{
       .view = view,

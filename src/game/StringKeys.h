@@ -10,7 +10,12 @@ namespace tycoon {
 inline constexpr std::string_view GameStringKeys[] = {
     // ad panel
     "loading_key", "accelerate_five_key", "accelerate_fifteen_key", "accelerate_thirty_key",
-    "accelerate_sixty_key", "accelerate_maximum_key",
+    "accelerate_sixty_key", "accelerate_maximum_key", "gold_ad_key", "future_ad_key",
+    // future-income and offline-income dialogs
+    "future_income_title_key", "future_income_positive_key", "future_income_negative_key",
+    "future_income_video_key", "future_income_ok_key", "future_income_close_key",
+    "offline_income_title_key", "offline_income_explanation_key", "offline_income_collect_key",
+    "offline_income_video_key", "offline_income_gold_key",
     // mine panel
     "click_key", "max_key",
     // current-screen dialog

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "economy/SoundEffects.h"
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"

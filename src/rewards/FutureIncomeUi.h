@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/SoundEffects.h"
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/Button.h"
 #include "platform/Group.h"

@@ -2,7 +2,7 @@
 
 #include "economy/RewardAnalytics.h"
 #include "economy/SoundEffects.h"
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/Button.h"
 #include "platform/Group.h"

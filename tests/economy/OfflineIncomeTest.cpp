@@ -173,7 +173,9 @@ TEST_F(OfflineIncomeTest, ACountWhileAnOfferIsOpenAddsToIt) {
     world.AddMine(AuthoredMine(1, "10000", "1", 1000));  // 10 a second; no cycle ends here
     world.AddMine(AuthoredMine(2, "0", "1", 4));
     std::vector<BigRational> offers;
-    world.deposit.OfflineIncomeEvent.Subscribe([&](const BigRational& v) { offers.push_back(v); });
+    Subscriptions subscriptions;
+    subscriptions.Add(world.deposit.OfflineIncomeEvent,
+                      [&](const BigRational& v) { offers.push_back(v); });
     world.Start();
     world.Advance(1.5);
     ASSERT_TRUE(world.deposit.IsOfflineIncomeOffered());

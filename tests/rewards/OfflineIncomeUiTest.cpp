@@ -69,8 +69,9 @@ TEST_F(OfflineIncomeUiTest, TheOfferIsShownAndPaidOnceOrThreeTimesNeverMore) {
 TEST_F(OfflineIncomeUiTest, TooLittleGoldLeavesTheDialogOpenAndTheAmountUnpaid) {
   Start(true, "4");
   std::vector<Deposit::Currency> shortages;
-  world.deposit.NotEnoughResourcesEvent.Subscribe(
-      [&](const BigRational&, Deposit::Currency currency) { shortages.push_back(currency); });
+  Subscriptions subscriptions;
+  subscriptions.Add(world.deposit.NotEnoughResourcesEvent,
+                    [&](const BigRational&, Deposit::Currency currency) { shortages.push_back(currency); });
   ASSERT_TRUE(world.tree.Press("offline-income-dialog/gold-button"));
   EXPECT_TRUE(world.Shown("offline-income-dialog/window"));
   EXPECT_EQ(shortages, (std::vector<Deposit::Currency>{Deposit::Currency::Gold}));

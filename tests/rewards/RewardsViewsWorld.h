@@ -17,6 +17,7 @@
 #include "economy/RewardAnalytics.h"
 #include "economy/SaveKeys.h"
 #include "economy/SoundEffects.h"
+#include "engine/Subscriptions.h"
 #include "game/AdvertisingPanelBuilder.h"
 #include "game/FutureIncomeDialogBuilder.h"
 #include "game/OfflineIncomeDialogBuilder.h"
@@ -87,7 +88,7 @@ class RewardsViewsWorld {
  public:
   RewardsViewsWorld() {
     MainThreadDispatcher::DestroyInstance();
-    _dispatch = MainThreadDispatcher::AttachTo(ticker.loop);
+    MainThreadDispatcher::AttachTo(ticker.loop, _dispatch);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 3), 1);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, 3), 1);
     store.SetString(SaveKeys::MoneyKey, "0");
@@ -145,7 +146,7 @@ class RewardsViewsWorld {
                                 deposit, appoint, partners, partners};
 
  private:
-  EventHandle _dispatch;
+  Subscriptions _dispatch;
 };
 
 }  // namespace tycoon::testing
