@@ -37,21 +37,17 @@ class Event {
 
   [[nodiscard]] EventHandle Subscribe(Callback callback) {
     EventHandle handle{++_lastId};
-    auto next = std::make_shared<List>(_subscribers ? *_subscribers : List{});
-    next->push_back(Entry{handle, std::move(callback)});
-    _subscribers = std::move(next);
+    Writable().push_back(Entry{handle, std::move(callback)});
     return handle;
   }
 
   void Unsubscribe(EventHandle handle) {
     if (!_subscribers) return;
-    auto next = std::make_shared<List>(*_subscribers);
-    std::erase_if(*next, [handle](const Entry& e) { return e.handle == handle; });
-    _subscribers = std::move(next);
+    std::erase_if(Writable(), [handle](const Entry& e) { return e.handle == handle; });
   }
 
   void Raise(Args... args) {
-    // The list is copied on change, never in place, so holding it is the snapshot.
+    // Holding the list is the snapshot: a change while it is held copies it (Writable).
     const std::shared_ptr<const List> snapshot = _subscribers;
     if (!snapshot) return;
     for (const Entry& entry : *snapshot) entry.callback(args...);
@@ -73,7 +69,19 @@ class Event {
   };
   using List = std::vector<Entry>;
 
-  std::shared_ptr<const List> _subscribers;
+  // The list to change: in place when no raise holds it, else a copy, so that a raise keeps
+  // calling the list it began with. Copying at every change made a hundred thousand
+  // subscriptions quadratic.
+  List& Writable() {
+    if (!_subscribers) {
+      _subscribers = std::make_shared<List>();
+    } else if (_subscribers.use_count() > 1) {
+      _subscribers = std::make_shared<List>(*_subscribers);
+    }
+    return *_subscribers;
+  }
+
+  std::shared_ptr<List> _subscribers;
   std::uint64_t _lastId = 0;
   std::shared_ptr<char> _lifetime;
 };

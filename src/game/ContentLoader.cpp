@@ -139,41 +139,58 @@ class ObjectReader {
   std::set<std::string> _read;
 };
 
-// Follows the parser through the document so that an error it raises, or a key written twice,
-// can be named by item and field like every other broken content: the top-level list's elements
-// are the items ("mine 3"), the keys below an element its field ("manager.amount").
-class DocumentPath {
- public:
-  DocumentPath(const std::string& file, std::string_view kind) : _file(file), _kind(kind) {}
+// Builds the document as the library's own reader does, following where it is, so that an error
+// the parser raises, or a key written twice (the library would keep the last one without a
+// word), can be named by item and field like every other broken content: the top-level list's
+// elements are the items ("mine 3"), the keys below an element its field ("manager.amount").
+class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+  using Base = nlohmann::detail::json_sax_dom_parser<Json>;
 
-  bool Follow(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        StartElement();
-        Push(false);
-        break;
-      case Json::parse_event_t::array_start:
-        StartElement();
-        Push(true);
-        break;
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end:
-        _frames.pop_back();
-        break;
-      case Json::parse_event_t::key: {
-        Frame& frame = _frames.back();
-        frame.key = parsed.get<std::string>();
-        if (!frame.keys.insert(frame.key).second) {
-          throw ContentError(_file, Item(), Field(), "written twice in one object");
-        }
-        break;
-      }
-      case Json::parse_event_t::value:
-        StartElement();
-        break;
-    }
-    return true;
+ public:
+  DocumentReader(Json& result, const std::string& file, std::string_view kind)
+      : Base(result, true), _file(file), _kind(kind) {}
+
+  bool null() { return Element() && Base::null(); }
+  bool boolean(bool value) { return Element() && Base::boolean(value); }
+  bool number_integer(Json::number_integer_t value) {
+    return Element() && Base::number_integer(value);
   }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    return Element() && Base::number_unsigned(value);
+  }
+  bool number_float(Json::number_float_t value, const std::string& text) {
+    return Element() && Base::number_float(value, text);
+  }
+  bool string(std::string& value) { return Element() && Base::string(value); }
+  bool binary(Json::binary_t& value) { return Element() && Base::binary(value); }
+  bool start_object(std::size_t size) { return Push(false) && Base::start_object(size); }
+  bool start_array(std::size_t size) { return Push(true) && Base::start_array(size); }
+  bool end_object() { return Pop() && Base::end_object(); }
+  bool end_array() { return Pop() && Base::end_array(); }
+
+  bool key(std::string& key) {
+    Frame& frame = _frames.back();
+    frame.key = key;
+    if (!frame.keys.insert(key).second) {
+      throw ContentError(_file, Item(), Field(), "written twice in one object");
+    }
+    return Base::key(key);
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    const std::string what = Shown(error.what(), 200);
+    // 406 is a number beyond what a double holds; the rest is broken JSON.
+    throw ContentError(_file, Item(), Field(),
+                       error.id == 406 ? what : "not valid JSON: " + what);
+  }
+
+ private:
+  struct Frame {
+    bool array = false;
+    long long index = -1;
+    std::string key;
+    std::set<std::string> keys;
+  };
 
   std::string Item() const {
     if (_frames.size() < 2 || !_frames[1].array || _frames[1].index < 0) return "";
@@ -192,21 +209,19 @@ class DocumentPath {
     return field;
   }
 
- private:
-  struct Frame {
-    bool array = false;
-    long long index = -1;
-    std::string key;
-    std::set<std::string> keys;
-  };
-
-  void Push(bool array) {
+  bool Element() {
+    if (!_frames.empty() && _frames.back().array) ++_frames.back().index;
+    return true;
+  }
+  bool Push(bool array) {
+    Element();
     _frames.emplace_back();
     _frames.back().array = array;
+    return true;
   }
-
-  void StartElement() {
-    if (!_frames.empty() && _frames.back().array) ++_frames.back().index;
+  bool Pop() {
+    _frames.pop_back();
+    return true;
   }
 
   const std::string& _file;
@@ -215,19 +230,10 @@ class DocumentPath {
 };
 
 Json ParseDocument(const std::string& file, std::string_view text, std::string_view kind) {
-  DocumentPath path(file, kind);
-  try {
-    return Json::parse(text.begin(), text.end(),
-                       [&path](int depth, Json::parse_event_t event, Json& parsed) {
-                         return path.Follow(depth, event, parsed);
-                       });
-  } catch (const Json::out_of_range& error) {
-    // A number beyond what a double holds.
-    throw ContentError(file, path.Item(), path.Field(), Shown(error.what(), 200));
-  } catch (const Json::exception& error) {
-    throw ContentError(file, path.Item(), path.Field(),
-                       std::string("not valid JSON: ") + Shown(error.what(), 200));
-  }
+  Json document;
+  DocumentReader reader(document, file, kind);
+  Json::sax_parse(text.begin(), text.end(), &reader);
+  return document;
 }
 
 // The document's one list, under its one top-level field.

@@ -2,18 +2,26 @@
 
 namespace tycoon {
 
-std::size_t GameContent::PositionInTab(std::size_t mineIndex) const {
-  std::size_t position = 0;
-  for (std::size_t i = 0; i < mineIndex; ++i) {
-    if (mines[i].tab == mines[mineIndex].tab) ++position;
+const GameContent::TabIndex& GameContent::Index() const {
+  // Made once for the list as it is; content is not changed once the game uses it, and a
+  // mine list of a hundred thousand would make a scan per question quadratic.
+  if (_index.indexedMines != mines.size() || mines.empty()) {
+    _index = TabIndex{};
+    _index.positions.reserve(mines.size());
+    for (const MineContent& mine : mines) {
+      _index.positions.push_back(_index.tabSizes[static_cast<std::size_t>(mine.tab)]++);
+    }
+    _index.indexedMines = mines.size();
   }
-  return position;
+  return _index;
+}
+
+std::size_t GameContent::PositionInTab(std::size_t mineIndex) const {
+  return Index().positions[mineIndex];
 }
 
 std::size_t GameContent::MinesOnTab(MineTab tab) const {
-  std::size_t count = 0;
-  for (const MineContent& mine : mines) count += mine.tab == tab ? 1 : 0;
-  return count;
+  return Index().tabSizes[static_cast<std::size_t>(tab)];
 }
 
 bool GameContent::Covers(const LockContent& lock, std::size_t mineIndex) const {

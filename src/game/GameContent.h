@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
 #include "game/LockContent.h"
 #include "game/MineContent.h"
+#include "game/MineTab.h"
 
 namespace tycoon {
 
@@ -21,6 +23,16 @@ struct GameContent {
   bool Covers(const LockContent& lock, std::size_t mineIndex) const;
   // Indexes of every lock that must be open before the mine can be reached.
   std::vector<std::size_t> LocksCovering(std::size_t mineIndex) const;
+
+ private:
+  struct TabIndex {
+    std::size_t indexedMines = 0;
+    std::vector<std::size_t> positions;
+    std::array<std::size_t, MineTabs::All.size()> tabSizes{};
+  };
+  const TabIndex& Index() const;
+
+  mutable TabIndex _index;
 };
 
 }  // namespace tycoon

@@ -63,3 +63,39 @@ TEST(Event, RaiseUsesTheSubscribersAsTheyWereWhenItBegan) {
 
 }  // namespace
 }  // namespace tycoon
+
+namespace tycoon {
+namespace {
+
+// A hundred thousand mines subscribe to the money: copying the list at every subscription made
+// the start quadratic.
+TEST(Event, ChangingTheListCopiesNoCallbackUnlessARaiseHoldsIt) {
+  struct Counted {
+    int* copies;
+    Counted(int* c) : copies(c) {}
+    Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+    Counted(Counted&&) = default;
+    void operator()(int) const {}
+  };
+  int copies = 0;
+  Event<int> event;
+  std::vector<EventHandle> handles;
+  for (int i = 0; i < 1000; ++i) handles.push_back(event.Subscribe(Counted(&copies)));
+  for (int i = 0; i < 500; ++i) event.Unsubscribe(handles[static_cast<std::size_t>(i) * 2]);
+  EXPECT_EQ(copies, 0);
+  event.Raise(1);
+  EXPECT_EQ(copies, 0) << "a raise holds the list, it does not copy it";
+
+  // A change during a raise copies the list once, so the raise goes on with the one it began with.
+  std::vector<EventHandle> added;
+  EventHandle inside = event.Subscribe([&](int) {
+    if (added.empty()) added.push_back(event.Subscribe([](int) {}));
+  });
+  event.Raise(2);
+  EXPECT_EQ(copies, 500);
+  EXPECT_EQ(event.SubscriberCount(), 502u);
+  event.Unsubscribe(inside);
+}
+
+}  // namespace
+}  // namespace tycoon
