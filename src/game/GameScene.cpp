@@ -1,0 +1,78 @@
+#include "game/GameScene.h"
+
+#include "game/AssetsScreenBuilder.h"
+#include "game/BottomPanelBuilder.h"
+#include "game/CurrentScreenDialogBuilder.h"
+#include "game/InvestorsScreenBuilder.h"
+#include "game/NoResourcesDialogBuilder.h"
+#include "game/TopPanelBuilder.h"
+#include "ui/AssetsScreenUi.h"
+#include "ui/BottomPanelUi.h"
+#include "ui/CurrentScreenDialog.h"
+#include "ui/InvestorsScreenUi.h"
+#include "ui/LockUI.h"
+#include "ui/NoResourcesUI.h"
+#include "ui/TopPanel.h"
+
+namespace tycoon {
+
+GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
+                     StringTables& strings, const ScreenPictures& pictures,
+                     const ServiceSettings& settings)
+    : _model(model), _tree(tree), _localizer(strings), _announcer(tree) {
+  (void)settings;  // the privacy dialog's addresses
+  Object& root = tree.Root();
+  Deposit& deposit = model.Wallet();
+  TutorialStateMachine& tutorial = model.Tutorial();
+  DialogController& dialogs = model.Dialogs();
+  AudioPlayer& audio = services.Audio();
+  Analytics::GameAnalytics& analytics = services.Analytics();
+
+  // Screens, in the order they lie on the page: background, balances, the two screens, the
+  // switch between them.
+  Image& background = BottomPanelBuilder::BuildBackground(tree, root, pictures.bottomPanel);
+  const TopPanel::Widgets topWidgets = TopPanelBuilder::Build(tree, root);
+  const AssetsScreenBuilder::Built assets =
+      AssetsScreenBuilder::Build(tree, root, model.Content(), pictures.assetsTabs);
+  _mineParents = assets.mineParents;
+  const InvestorsScreenUi::Widgets investorsWidgets = InvestorsScreenBuilder::Build(tree, root);
+  const BottomPanelUi::Widgets bottomWidgets = BottomPanelBuilder::Build(
+      tree, root, assets.screen.object, investorsWidgets.object, background, pictures.bottomPanel);
+
+  Keep<TopPanel>(topWidgets, deposit);
+  Join(Keep<AssetsScreenUi>(
+      assets.screen, AssetsScreenUi::Pictures{pictures.assetsTabs.selected, pictures.assetsTabs.unselected},
+      AssetsScreenUi::Models{audio, tutorial, dialogs, analytics}));
+  for (const AssetsScreenBuilder::LockCover& cover : assets.locks) {
+    Keep<LockUI>(cover.widgets,
+                 LockUI::Pictures{pictures.lockButton.available, pictures.lockButton.unavailable},
+                 model.LockAt(cover.lockIndex));
+  }
+  Keep<InvestorsScreenUi>(investorsWidgets,
+                          InvestorsScreenUi::Models{deposit, audio, tutorial, analytics});
+  Keep<BottomPanelUi>(bottomWidgets,
+                      BottomPanelUi::Pictures{pictures.bottomPanel.selected,
+                                              pictures.bottomPanel.unselected,
+                                              pictures.bottomPanel.assetsBackground,
+                                              pictures.bottomPanel.investorsBackground},
+                      BottomPanelUi::Models{audio, tutorial, dialogs});
+
+  // Mine panels, one per mine under _mineParents[index], the tutorial arrows on the tutorial
+  // mine's panel: MinePanelBuilder and MineUi go here.
+
+  // The ad panel and the income dialogs go here.
+
+  // Dialogs, above the screens.
+  Keep<CurrentScreenDialog>(CurrentScreenDialogBuilder::Build(tree, root), dialogs, _localizer);
+  Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit);
+  // The staff dialogs, the tutorial hints, sound settings, privacy consent and exit go here.
+
+  // Last of the creation phase: every view is told whether it is visible before any start.
+  Join(_announcer);
+}
+
+GameScene::~GameScene() {
+  while (!_views.empty()) _views.pop_back();
+}
+
+}  // namespace tycoon

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "game/GameModel.h"
+#include "game/GameServices.h"
+#include "game/ScreenPictures.h"
+#include "platform/StringLocalizer.h"
+#include "platform/StringTables.h"
+#include "platform/WidgetTree.h"
+#include "services/ServiceSettings.h"
+
+namespace tycoon {
+
+// The game's views: built on the widget tree from content by the builders of src/game, joined
+// to the models and services, and told whether they are visible once every object's creation
+// phase has run and before any start phase. Made after the model and the services and before
+// the model's Start; they must outlive it.
+//
+//   GameScene scene(model, services, tree, strings, pictures, settings);
+//   model.Start();   // creation phases, then visibility told, then start phases
+//
+// Adding a view: call its builder in the constructor, under the parent its place in the scene
+// asks for, and Keep() the view. Views that take part in the start phases are also added to the
+// model's scene (Join).
+class GameScene {
+ public:
+  GameScene(GameModel& model, GameServices& services, WidgetTree& tree, StringTables& strings,
+            const ScreenPictures& pictures, const ServiceSettings& settings);
+  // Views go newest first, so that one made later may hold on to one made before.
+  ~GameScene();
+  GameScene(const GameScene&) = delete;
+  GameScene& operator=(const GameScene&) = delete;
+
+  WidgetTree& Tree() { return _tree; }
+  StringLocalizer& Localizer() { return _localizer; }
+  // The parent of each mine's panel, by mine index.
+  const std::vector<Widget*>& MineParents() const { return _mineParents; }
+
+ private:
+  // Tells the views whether they are visible: the last object of the creation phase.
+  class VisibilityAnnouncer final : public SceneObject {
+   public:
+    explicit VisibilityAnnouncer(WidgetTree& tree) : _tree(tree) {}
+    void Awake() override { _tree.AnnounceVisibility(); }
+
+   private:
+    WidgetTree& _tree;
+  };
+
+  template <typename T, typename... Args>
+  T& Keep(Args&&... args) {
+    auto view = std::make_shared<T>(std::forward<Args>(args)...);
+    T& ref = *view;
+    _views.push_back(std::move(view));
+    return ref;
+  }
+  void Join(SceneObject& object) { _model.Objects().Add(object); }
+
+  GameModel& _model;
+  WidgetTree& _tree;
+  StringLocalizer _localizer;
+  std::vector<Widget*> _mineParents;
+  std::vector<std::shared_ptr<void>> _views;  // creation order
+  VisibilityAnnouncer _announcer;
+};
+
+}  // namespace tycoon

@@ -1,0 +1,80 @@
+#include "game/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/SaveKeys.h"
+#include "support/GameDriver.h"
+
+namespace tycoon {
+namespace {
+
+using testing::GameDriver;
+
+// A save past the tutorial, so that every screen and button is there.
+void TutorialDone(KeyValueStore& store) { store.SetInt(SaveKeys::TutorialLevelKey, 11); }
+
+TEST(GameScene, ANewGameShowsItsBalancesAndTheAssetsScreenWithEveryLockCover) {
+  GameDriver game;
+  game.Frames(1);
+  EXPECT_EQ(game.TextOf("top-panel/money-text"), "10");
+  EXPECT_TRUE(game.Visible("assets-screen"));
+  EXPECT_FALSE(game.Visible("investors-screen"));
+  for (std::size_t i = 0; i < game.Model().LockCount(); ++i) {
+    const std::string id = "lock-" + std::to_string(game.Model().LockAt(i).SaveId());
+    SCOPED_TRACE(id);
+    // Only the covers on the Coins tab are in view at start; every cover is locked.
+    EXPECT_NE(game.Tree().Find(id + "/cover"), nullptr);
+    EXPECT_EQ(game.Visible(id + "/cover"), game.Model().Content().locks[i].tab == MineTab::Coins);
+  }
+}
+
+TEST(GameScene, ARefusedUnlockOpensTheShortageDialogWithTheMoneyPrice) {
+  GameDriver game(TutorialDone);
+  game.Frames(1);
+  EXPECT_FALSE(game.Visible("no-resources-dialog/dialog"));
+  EXPECT_TRUE(game.Press("lock-4/unlock-button"));
+  EXPECT_TRUE(game.Visible("no-resources-dialog/dialog"));
+  EXPECT_TRUE(game.Visible("no-resources-dialog/value-money-text"));
+  EXPECT_FALSE(game.Visible("no-resources-dialog/crystal-icon"));
+  EXPECT_EQ(game.TextOf("no-resources-dialog/value-money-text"), game.TextOf("lock-4/cost-text"));
+  EXPECT_TRUE(game.Press("no-resources-dialog/ok-button"));
+  EXPECT_FALSE(game.Visible("no-resources-dialog/dialog"));
+}
+
+TEST(GameScene, HidingAndShowingAScreenSubscribesEachHandlerOnce) {
+  GameDriver game(TutorialDone);
+  game.Frames(1);
+  GameModel& model = game.Model();
+  const auto counts = [&] {
+    std::vector<std::size_t> n{model.Tutorial().TutorialLevelChanged.SubscriberCount(),
+                               model.Wallet().MoneyEvent.SubscriberCount(),
+                               model.Wallet().IncomePerSecond.SubscriberCount()};
+    for (std::size_t i = 0; i < model.LockCount(); ++i) {
+      n.push_back(model.LockAt(i).IsUnlockedEvent.SubscriberCount());
+    }
+    for (std::size_t i = 0; i < model.MineCount(); ++i) {
+      n.push_back(model.MineAt(i).OpenStatusEvent.SubscriberCount());
+    }
+    return n;
+  };
+  // On Assets; then on Investors: what each screen holds while shown.
+  const std::vector<std::size_t> onAssets = counts();
+  ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
+  const std::vector<std::size_t> onInvestors = counts();
+  EXPECT_NE(onInvestors, onAssets);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(game.Press("bottom-panel/assets-button"));
+    game.Frames(2);
+    EXPECT_EQ(counts(), onAssets);
+    ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
+    game.Frames(2);
+    EXPECT_EQ(counts(), onInvestors);
+  }
+}
+
+}  // namespace
+}  // namespace tycoon
