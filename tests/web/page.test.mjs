@@ -1,0 +1,74 @@
+// The page's own references: every picture it, its style sheet and the content name is there,
+// every fixed label has a text in both string tables, and no id is given twice.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+
+const read = (path) => readFileSync(new URL(`../../${path}`, import.meta.url), 'utf8');
+const exists = (path) => existsSync(new URL(`../../${path}`, import.meta.url));
+const page = read('web/index.html');
+const sheet = read('web/style.css');
+const mines = JSON.parse(read('content/mines.json')).mines;
+const locks = JSON.parse(read('content/locks.json')).locks;
+
+const templates = [...page.matchAll(/<template id="template-([a-z-]+)">([\s\S]*?)<\/template>/g)]
+  .map(([, kind, body]) => ({ kind, body }));
+const outside = page.replace(/<template[\s\S]*?<\/template>/g, '');
+
+test('every picture the page and its sheet refer to is in web/art', () => {
+  const refs = new Set();
+  for (const [, path] of outside.matchAll(/(?:src|href)="(art\/[^"]+)"/g)) refs.add(path);
+  for (const { body } of templates) {
+    for (const [, path] of body.matchAll(/src="(art\/[^"]+)"/g)) {
+      if (path.includes('{n}')) for (const mine of mines) refs.add(path.replace('{n}', mine.saveId));
+      else refs.add(path);
+    }
+  }
+  for (const [, path] of sheet.matchAll(/url\("(art\/[^"]+)"\)/g)) refs.add(path);
+  const missing = [...refs].filter((path) => !exists(`web/${path}`));
+  assert.deepEqual(missing, []);
+});
+
+test('every picture the content names is in web/art', () => {
+  const names = [];
+  const walk = (value) => {
+    if (typeof value === 'string') names.push(value);
+    else if (value && typeof value === 'object') Object.values(value).forEach(walk);
+  };
+  walk(JSON.parse(read('content/screens.json')));
+  for (const mine of mines) for (const kind of ['manager', 'optimizer', 'insider']) names.push(mine[kind].picture);
+  for (const mine of mines) names.push(`mine/mine-${mine.saveId}`);
+  for (const sprite of ['CurrencyIcon']) names.push(`sprite/${sprite}`);
+  const missing = names.filter((name) => !exists(`web/art/${name}.svg`));
+  assert.deepEqual(missing, []);
+});
+
+test('every fixed label of the page has a text in both string tables', () => {
+  const keys = new Set([...page.matchAll(/data-(?:text|label|alt)="([^"]+)"/g)].map(([, key]) => key));
+  for (const locale of ['en', 'ru']) {
+    const table = JSON.parse(read(`content/strings/${locale}.json`)).StringLocalizationTable;
+    const missing = [...keys].filter((key) => typeof table[key] !== 'string' || table[key] === '');
+    assert.deepEqual(missing, [], `${locale}.json lacks these`);
+  }
+});
+
+test('no id is given twice, once the templates are stamped for every mine and lock', () => {
+  const ids = [...outside.matchAll(/\sid="([^"]+)"/g)].map(([, id]) => id);
+  const instances = { mine: mines.map((m) => m.saveId), lock: locks.map((l) => l.saveId) };
+  for (const { kind, body } of templates) {
+    assert.ok(instances[kind], `template-${kind} stands for no content`);
+    const inside = [...body.matchAll(/\sid="([^"]+)"/g)].map(([, id]) => id);
+    for (const id of inside) assert.ok(id.startsWith(`${kind}-{n}`), `${id} in template-${kind} does not carry the instance`);
+    for (const n of instances[kind]) ids.push(...inside.map((id) => id.replaceAll('{n}', n)));
+  }
+  const seen = new Set();
+  const twice = ids.filter((id) => (seen.has(id) ? true : (seen.add(id), false)));
+  assert.deepEqual(twice, []);
+});
+
+test('every element a label points at exists', () => {
+  const ids = new Set([...page.matchAll(/\sid="([^"]+)"/g)].map(([, id]) => id));
+  for (const [, list] of page.matchAll(/aria-(?:labelledby|describedby)="([^"]+)"/g)) {
+    for (const id of list.split(/\s+/)) assert.ok(ids.has(id), `aria reference to ${id}, which is not in the page`);
+  }
+});
