@@ -150,6 +150,8 @@ const dialogs = {
   },
   'investors-dialog': () => { dialogs.investors(); show('investors-screen/dialog'); },
   hint: () => { show('tutorial-dialog/dialog'); text('tutorial-dialog/dialog-text', 'Your first mine is open! Tap its button to run a production cycle.'); show('mine-1/arrow-step-2'); },
+  hint10: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', 'The NFT market is within reach. Open the NFT tab.'); show('assets-tutorial-panel/arrow-step-10'); },
+  hint8: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', 'You have earned 25 million. Visit the Investors screen and bring investors on board.'); show('assets-tutorial-panel/arrow-step-8'); },
   nft: () => {
     show('coins-panel', false); show('nft-panel');
     picture('assets-screen/coins-image', 'ui/tab'); picture('assets-screen/nft-image', 'ui/tab-selected');
