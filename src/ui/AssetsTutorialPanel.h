@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "platform/Text.h"
+#include "platform/Widget.h"
+
+namespace tycoon {
+
+class StringLocalizer;
+class TutorialStateMachine;
+
+// The hint of tutorial steps 8 and 10 on the Assets screen, each with its own arrow; hidden at
+// every other level. Like the tutorial dialog it never catches a press.
+//
+//   AssetsTutorialPanel hints(widgets, tutorial, localizer);  // from AssetsTutorialPanelBuilder
+class AssetsTutorialPanel {
+ public:
+  static constexpr std::string_view TableName = "StringLocalizationTable";
+  static constexpr std::string_view TutorialLevel8Key = "tutorial_level8_key";
+  static constexpr std::string_view TutorialLevel10Key = "tutorial_level10_key";
+
+  struct Widgets {
+    Widget& view;  // stays active; the view listens while it is visible
+    Widget& _dialog;
+    Text& _dialogText;
+    Widget& _arrowStep8;
+    Widget& _arrowStep10;
+  };
+
+  AssetsTutorialPanel(const Widgets& widgets, TutorialStateMachine& tutorialStateMachine,
+                      StringLocalizer& localizer);
+  AssetsTutorialPanel(const AssetsTutorialPanel&) = delete;
+  AssetsTutorialPanel& operator=(const AssetsTutorialPanel&) = delete;
+
+ private:
+  void OnVisibilityChanged(bool visible);
+  void OnTutorialLevelChanged(std::int32_t level);
+
+  Widgets _w;
+  TutorialStateMachine& _tutorialStateMachine;
+  StringLocalizer& _localizer;
+  Subscriptions _visibility;
+  Subscriptions _whileVisible;
+};
+
+}  // namespace tycoon
