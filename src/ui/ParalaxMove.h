@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "engine/FrameLoop.h"
 #include "engine/Subscriptions.h"
 #include "platform/RawImage.h"

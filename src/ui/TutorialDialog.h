@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Event.h"
+#include "engine/Subscriptions.h"
 #include "platform/Text.h"
 #include "platform/Widget.h"
 
