@@ -1,5 +1,12 @@
 // Plays the renderer's part on the page with made-up values (see mock.html).
-const scene = new URLSearchParams(location.search).get('scene') || 'main';
+const params = new URLSearchParams(location.search);
+const scene = params.get('scene') || 'main';
+const lang = params.get('lang') || 'en';
+const table = (await (await fetch(`/content/strings/${lang}.json`)).json()).StringLocalizationTable;
+const t = (key) => table[key] ?? key;
+const { localisePage } = await import('/web/js/look.mjs');
+localisePage({ get: (key, fallback) => table[key] ?? fallback });
+document.documentElement.lang = lang;
 const $ = (id) => document.getElementById(id);
 
 function stamp(kind, n, parentId) {
@@ -29,7 +36,7 @@ const moneyTag = (amount) => {
   return el;
 };
 
-const names = ['Pebble Pit', 'Driftwood Rig', 'Lantern Shaft', 'Copperleaf Mill', 'Thistle Hollow', 'Marble Quarry', 'Cobalt Deep', 'Saffron Vault', 'Orbit Array'];
+const names = ['Pebble', 'Driftwood', 'Lantern', 'Copperleaf', 'Thistle', 'Marble', 'Cobalt', 'Saffron', 'Orbit'].map((n) => t(`MineName_${n}`));
 const gold = [238, 183, 75, 255], grey = [77, 77, 77, 255], clear = [77, 77, 77, 0];
 
 for (let i = 1; i <= 9; i++) stamp('mine', i, i <= 5 ? 'coins-panel/first-half' : 'coins-panel/second-half');
@@ -41,7 +48,7 @@ show('nft-panel/content', false);
 const state = [
   { open: true, level: '37/50', income: '1.28 K', price: '2.71 K', time: '00:01', auto: true, staff: [1, 1, 1], ok: true, fill: 1 },
   { open: true, level: '12/50', income: '24.60 K', price: '96.14 K', time: '00:02', auto: false, staff: [0, 1, 0], ok: false, fill: 0.45 },
-  { open: true, level: '1/50', income: '800', price: '41.04 K', time: 'Tap to mine', auto: false, staff: [0, 0, 0], ok: true, fill: 1, usable: true },
+  { open: true, level: '1/50', income: '800', price: '41.04 K', time: t('click_key'), auto: false, staff: [0, 0, 0], ok: true, fill: 1, usable: true },
   { open: false, cost: '2.16 M', ok: false },
   { open: false, cost: '129.60 M', ok: false },
 ];
@@ -58,7 +65,7 @@ for (let i = 1; i <= 9; i++) {
     text(id('level-text'), s.level);
     text(id('income-text'), s.income);
     text(id('upgrade-text'), s.price);
-    text(id('time-text'), s.auto ? 'Running' : s.time);
+    text(id('time-text'), s.auto ? t('max_key') : s.time);
     tint(id('level-button-image'), s.ok ? gold : grey);
     tint(id('click-button-image'), s.usable ? gold : clear);
     $(id('click-button')).disabled = !s.usable;
@@ -77,11 +84,11 @@ for (const n of [4, 1]) {
 text('top-panel/money-text', '12.45 K');
 text('top-panel/gold-text', '18');
 text('top-panel/investors-text', '0');
-text('ad-panel/gold-label', '+6 gold');
-text('ad-panel/future-label', '5 h of income');
-text('ad-panel/accelerator-label', '×3 income for 15 min');
+text('ad-panel/gold-label', t('gold_ad_key'));
+text('ad-panel/future-label', t('future_ad_key'));
+text('ad-panel/accelerator-label', t('accelerate_fifteen_key'));
 text('ad-panel/gold-status-text', '01:42:07');
-text('ad-panel/future-status-text', 'Loading…');
+text('ad-panel/future-status-text', t('loading_key'));
 show('ad-panel/future-status-image', true);
 $('ad-panel/gold-button').disabled = true;
 $('ad-panel/gold-group').style.opacity = 0.25;
@@ -112,29 +119,29 @@ const dialogs = {
   },
   offline: () => {
     show('offline-income-dialog/window');
-    text('offline-income-dialog/title', 'Welcome back!');
-    text('offline-income-dialog/explanation', 'Your managers kept the mines running while you were away.');
+    text('offline-income-dialog/title', t('offline_income_title_key'));
+    text('offline-income-dialog/explanation', t('offline_income_explanation_key'));
     text('offline-income-dialog/amount-text', '3.25 M');
-    text('offline-income-dialog/collect-label', 'Collect');
-    text('offline-income-dialog/video-label', '×3 for a video');
-    text('offline-income-dialog/gold-label', '×3 for 5 gold');
+    text('offline-income-dialog/collect-label', t('offline_income_collect_key'));
+    text('offline-income-dialog/video-label', t('offline_income_video_key'));
+    text('offline-income-dialog/gold-label', t('offline_income_gold_key'));
   },
   future: () => {
     show('future-income-dialog/window');
-    text('future-income-dialog/title', 'Five hours ahead');
+    text('future-income-dialog/title', t('future_income_title_key'));
     text('future-income-dialog/amount-text', '812.40 M');
-    text('future-income-dialog/positive-text', 'Watch one video and get what your automated mines earn in the next five hours, now.');
+    text('future-income-dialog/positive-text', t('future_income_positive_key'));
     show('future-income-dialog/negative-text', false);
     show('future-income-dialog/ok-button', false);
-    text('future-income-dialog/video-label', 'Watch a video');
-    text('future-income-dialog/close-label', 'Close');
+    text('future-income-dialog/video-label', t('future_income_video_key'));
+    text('future-income-dialog/close-label', t('future_income_close_key'));
   },
   shortage: () => {
     show('no-resources-dialog/dialog');
     text('no-resources-dialog/value-crystal-text', '15');
     show('no-resources-dialog/value-money-text', false);
   },
-  current: () => { show('current-screen-dialog/dialog'); text('current-screen-dialog/dialog-text', 'You are already looking at the Coins tab.'); },
+  current: () => { show('current-screen-dialog/dialog'); text('current-screen-dialog/dialog-text', t('coins_screen_key')); },
   settings: () => { show('sound-settings/dialog'); $('sound-settings/sound-toggle').setAttribute('aria-checked', 'false'); },
   consent: () => show('privacy-policy/dialog'),
   exit: () => show('exit-detector/dialog'),
@@ -149,9 +156,9 @@ const dialogs = {
     show('investors-screen/arrow-step8-1');
   },
   'investors-dialog': () => { dialogs.investors(); show('investors-screen/dialog'); },
-  hint: () => { show('tutorial-dialog/dialog'); text('tutorial-dialog/dialog-text', 'Your first mine is open! Tap its button to run a production cycle.'); show('mine-1/arrow-step-2'); },
-  hint10: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', 'The NFT market is within reach. Open the NFT tab.'); show('assets-tutorial-panel/arrow-step-10'); },
-  hint8: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', 'You have earned 25 million. Visit the Investors screen and bring investors on board.'); show('assets-tutorial-panel/arrow-step-8'); },
+  hint: () => { show('tutorial-dialog/dialog'); text('tutorial-dialog/dialog-text', t('tutorial_level2_key')); show('mine-1/arrow-step-2'); },
+  hint10: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', t('tutorial_level10_key')); show('assets-tutorial-panel/arrow-step-10'); },
+  hint8: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', t('tutorial_level8_key')); show('assets-tutorial-panel/arrow-step-8'); },
   nft: () => {
     show('coins-panel', false); show('nft-panel');
     picture('assets-screen/coins-image', 'ui/tab'); picture('assets-screen/nft-image', 'ui/tab-selected');

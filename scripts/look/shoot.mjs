@@ -22,13 +22,14 @@ mkdirSync(out, { recursive: true });
 const width = Number(process.env.LOOK_WIDTH || 390);
 const height = Number(process.env.LOOK_HEIGHT || 844);
 for (const scene of scenes.length ? scenes : ['main']) {
-  const file = join(out, `${scene.replaceAll(',', '+')}-${width}.png`);
+  const lang = process.env.LOOK_LANG || 'en';
+  const file = join(out, `${scene.replaceAll(',', '+')}-${width}${lang === 'en' ? '' : '-' + lang}.png`);
   await new Promise((done) => {
     import('node:child_process').then(({ execFile }) => execFile('chromium', [
       '--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', `--screenshot=${file}`,
       `--window-size=${width},${height}`, '--virtual-time-budget=4000',
       ...(process.env.LOOK_REDUCED ? ['--force-prefers-reduced-motion'] : []),
-      `http://127.0.0.1:${port}/scripts/look/mock.html?scene=${scene}`,
+      `http://127.0.0.1:${port}/scripts/look/mock.html?scene=${scene}&lang=${lang}`,
     ], () => done()));
   });
   console.log(file);
