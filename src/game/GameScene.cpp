@@ -1,11 +1,17 @@
 #include "game/GameScene.h"
 
+#include "game/AdvertisingPanelBuilder.h"
 #include "game/AssetsScreenBuilder.h"
 #include "game/BottomPanelBuilder.h"
 #include "game/CurrentScreenDialogBuilder.h"
+#include "game/FutureIncomeDialogBuilder.h"
 #include "game/InvestorsScreenBuilder.h"
 #include "game/NoResourcesDialogBuilder.h"
+#include "game/OfflineIncomeDialogBuilder.h"
 #include "game/TopPanelBuilder.h"
+#include "rewards/AdvertisingPanelUi.h"
+#include "rewards/FutureIncomeUi.h"
+#include "rewards/OfflineIncomeUi.h"
 #include "ui/AssetsScreenUi.h"
 #include "ui/BottomPanelUi.h"
 #include "ui/CurrentScreenDialog.h"
@@ -60,11 +66,16 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   // Mine panels, one per mine under _mineParents[index], the tutorial arrows on the tutorial
   // mine's panel: MinePanelBuilder and MineUi go here.
 
-  // The ad panel and the income dialogs go here.
+  Keep<AdvertisingPanelUi>(AdvertisingPanelBuilder::Build(tree, root, _localizer), services.Ads(),
+                           services.Accelerator(), audio, _localizer);
 
   // Dialogs, above the screens.
   Keep<CurrentScreenDialog>(CurrentScreenDialogBuilder::Build(tree, root), dialogs, _localizer);
   Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit);
+  Keep<FutureIncomeUi>(FutureIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
+                       services.Ads(), audio);
+  Keep<OfflineIncomeUi>(OfflineIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
+                        services.Ads(), audio, analytics);
   // The staff dialogs, the tutorial hints, sound settings, privacy consent and exit go here.
 
   // Last of the creation phase: every view is told whether it is visible before any start.
