@@ -13,7 +13,14 @@ BottomPanelUi::Widgets BottomPanelBuilder::Build(WidgetTree& tree, Widget& paren
                                                  Widget& assetsScreen, Widget& investorsScreen,
                                                  Image& background,
                                                  const ScreenPictures::BottomPanel& pictures) {
-  Object& panel = tree.CreatePanel(parent, "bottom-panel");
+  return Fill(tree, tree.CreatePanel(parent, "bottom-panel"), assetsScreen, investorsScreen,
+              background, pictures);
+}
+
+BottomPanelUi::Widgets BottomPanelBuilder::Fill(WidgetTree& tree, Object& panel,
+                                                Widget& assetsScreen, Widget& investorsScreen,
+                                                Image& background,
+                                                const ScreenPictures::BottomPanel& pictures) {
   Button& assets = tree.Create<Button>(panel, "assets-button");
   Image& assetsImage = tree.Create<Image>(assets, "assets-image");
   Button& investors = tree.Create<Button>(panel, "investors-button");

@@ -64,8 +64,6 @@ class AssetsScreenUi : public SceneObject {
   // Reports the first tab's name; the panels and pictures start as built, Coins current.
   void Start() override;
 
-  std::int32_t CurrentScreen() const { return _currentScreen; }
-
  private:
   struct TabConstants {
     std::int32_t index;

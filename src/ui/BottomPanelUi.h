@@ -45,8 +45,6 @@ class BottomPanelUi {
   BottomPanelUi(const BottomPanelUi&) = delete;
   BottomPanelUi& operator=(const BottomPanelUi&) = delete;
 
-  bool IsCurrentAssetScreen() const { return _isCurrentAssetScreen; }
-
  private:
   void OnVisibilityChanged(bool visible);
   void ShowAssetsScreen();

@@ -63,12 +63,11 @@ TEST_F(AssetsScreenUiTest, EachTabShowsItsPanelAloneReportsItsNameAndPlaysTheSwi
     const char* tab;
     const char* reported;
     Screen again;
-    std::int32_t index;
   } cases[] = {
-      {"nft", "NftScreen", Screen::NftScreen, 2},
-      {"ico", "IcoScreen", Screen::IcoScreen, 3},
-      {"business", "BusinessScreen", Screen::BusinessScreen, 4},
-      {"coins", "CoinsScreen", Screen::CoinsScreen, 1},  // back from another tab
+      {"nft", "NftScreen", Screen::NftScreen},
+      {"ico", "IcoScreen", Screen::IcoScreen},
+      {"business", "BusinessScreen", Screen::BusinessScreen},
+      {"coins", "CoinsScreen", Screen::CoinsScreen},  // back from another tab
   };
   ScreensWorld world(store, clock);
   world.Start();
@@ -78,11 +77,10 @@ TEST_F(AssetsScreenUiTest, EachTabShowsItsPanelAloneReportsItsNameAndPlaysTheSwi
   int sounds = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab);
-    world.analyticsSdk.ClearEvents();
+    world.analyticsSdk.events.clear();
     ASSERT_TRUE(world.Press("assets-screen/" + std::string(c.tab) + "-button"));
     EXPECT_EQ(Shown(world), c.tab);
     EXPECT_EQ(Selected(world), c.tab);
-    EXPECT_EQ(world.assetsScreen->CurrentScreen(), c.index);
     EXPECT_EQ(world.ScreenReports(), Names{c.reported});
     EXPECT_EQ(world.SwitchSounds(), ++sounds);
     EXPECT_TRUE(asked.empty());
@@ -156,7 +154,6 @@ TEST_F(AssetsScreenUiTest, TheCurrentTabSurvivesAVisitToTheInvestorsScreen) {
   world.Press("bottom-panel/assets-button");
   EXPECT_EQ(Shown(world), "ico");
   EXPECT_EQ(Selected(world), "ico");
-  EXPECT_EQ(world.assetsScreen->CurrentScreen(), AssetsScreenUi::IcoScreenIndex);
   EXPECT_EQ(world.tree.Get<Button>("assets-screen/ico-button").Pressed.SubscriberCount(), 1u);
 }
 

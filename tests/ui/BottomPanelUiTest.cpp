@@ -34,7 +34,6 @@ TEST_F(BottomPanelUiTest, SwitchingToInvestorsAndBackSwapsScreensPicturesAndBack
   EXPECT_EQ(world.PictureOf("bottom-panel/investors-image"), "bottom-on");
   EXPECT_EQ(world.PictureOf("bottom-panel/assets-image"), "bottom-off");
   EXPECT_EQ(world.PictureOf("background"), "bg-investors");
-  EXPECT_FALSE(world.bottomPanel->IsCurrentAssetScreen());
 
   // The Investors screen is marked current, so Assets can be chosen again.
   ASSERT_TRUE(world.Press("bottom-panel/assets-button"));
@@ -91,7 +90,7 @@ TEST_F(BottomPanelUiTest, TheButtonsAppearWhenTheTutorialReachesLevelEight) {
   ScreensWorld world(store, clock);
   world.Start();
   EXPECT_FALSE(world.Visible("bottom-panel/investors-button"));
-  world.economy.deposit.GetIncomeFromMine(BigRational(25000000));
+  world.Wallet().GetIncomeFromMine(BigRational(25000000));
   EXPECT_EQ(world.tutorial.TutorialLevel(), 8);
   EXPECT_TRUE(world.Visible("bottom-panel/investors-button"));
 }

@@ -22,7 +22,7 @@ class InvestorsScreenUiTest : public ::testing::Test {
     world.Start();
     ASSERT_TRUE(world.Press("bottom-panel/investors-button"));
     ASSERT_TRUE(world.Press("investors-screen/show-dialog-button"));
-    world.analyticsSdk.ClearEvents();
+    world.analyticsSdk.events.clear();
     world.audioOutput.ClearLog();
   }
 
@@ -44,12 +44,12 @@ TEST_F(InvestorsScreenUiTest, EveryShowingReportsTheScreenAndTheFiguresFillInWit
   EXPECT_EQ(world.TextOf("investors-screen/investors-text"), "10");
 
   world.Press("bottom-panel/assets-button");
-  EXPECT_EQ(world.economy.deposit.IncomePerSecond.SubscriberCount(), 0u);
-  EXPECT_EQ(world.economy.deposit.MoneyInvestorsPurchase.SubscriberCount(), 0u);
-  EXPECT_EQ(world.economy.deposit.IncomeAfterInvestorsPerSecond.SubscriberCount(), 0u);
+  EXPECT_EQ(world.Wallet().IncomePerSecond.SubscriberCount(), 0u);
+  EXPECT_EQ(world.Wallet().MoneyInvestorsPurchase.SubscriberCount(), 0u);
+  EXPECT_EQ(world.Wallet().IncomeAfterInvestorsPerSecond.SubscriberCount(), 0u);
   world.Press("bottom-panel/investors-button");
   EXPECT_EQ(world.ScreenReports(), (Names{"CoinsScreen", "InvestorsScreen", "InvestorsScreen"}));
-  EXPECT_EQ(world.economy.deposit.IncomePerSecond.SubscriberCount(), 1u);
+  EXPECT_EQ(world.Wallet().IncomePerSecond.SubscriberCount(), 1u);
 }
 
 TEST_F(InvestorsScreenUiTest, TheDialogOpensAndClosesWithAClick) {
@@ -73,9 +73,9 @@ TEST_F(InvestorsScreenUiTest, BuyingWithMoneySpendsItAllResetsTheMinesAndClosesT
   ScreensWorld world(store, clock);
   OpenPurchaseDialog(world);
   ASSERT_TRUE(world.Press("investors-screen/free-button"));
-  EXPECT_EQ(world.economy.deposit.Money(), BigRational(0));
-  EXPECT_EQ(world.economy.deposit.Investors(), BigRational(15));
-  EXPECT_FALSE(world.economy.mine(1).IsOpened());
+  EXPECT_EQ(world.Wallet().Money(), BigRational(0));
+  EXPECT_EQ(world.Wallet().Investors(), BigRational(15));
+  EXPECT_FALSE(world.Mine(1).IsOpened());
   EXPECT_EQ(store.GetInt("LevelKey2", 0), 1);
   EXPECT_FALSE(world.Visible("investors-screen/dialog"));
   EXPECT_EQ(world.Spendings(), Names{"FreeInvestorsMultiplier"});
@@ -90,10 +90,10 @@ TEST_F(InvestorsScreenUiTest, BuyingForGoldAddsInvestorsAndLeavesMoneyAndMines) 
   ScreensWorld world(store, clock);
   OpenPurchaseDialog(world);
   ASSERT_TRUE(world.Press("investors-screen/buy-gold-button"));
-  EXPECT_EQ(world.economy.deposit.Gold(), BigRational(5));
-  EXPECT_EQ(world.economy.deposit.Investors(), BigRational(10));
-  EXPECT_EQ(world.economy.deposit.Money(), BigRational(10000));
-  EXPECT_TRUE(world.economy.mine(1).IsOpened());
+  EXPECT_EQ(world.Wallet().Gold(), BigRational(5));
+  EXPECT_EQ(world.Wallet().Investors(), BigRational(10));
+  EXPECT_EQ(world.Wallet().Money(), BigRational(10000));
+  EXPECT_TRUE(world.Mine(1).IsOpened());
   EXPECT_FALSE(world.Visible("investors-screen/dialog"));
   EXPECT_EQ(world.Spendings(), Names{"GoldInvestorsMultiplier"});
 }
@@ -105,8 +105,8 @@ TEST_F(InvestorsScreenUiTest, AGoldPurchaseWithoutFifteenGoldChangesNothingAndSh
   ScreensWorld world(store, clock);
   OpenPurchaseDialog(world);
   world.Press("investors-screen/buy-gold-button");
-  EXPECT_EQ(world.economy.deposit.Gold(), BigRational(14));
-  EXPECT_EQ(world.economy.deposit.Investors(), BigRational(0));
+  EXPECT_EQ(world.Wallet().Gold(), BigRational(14));
+  EXPECT_EQ(world.Wallet().Investors(), BigRational(0));
   EXPECT_TRUE(world.Visible("investors-screen/dialog"));
   EXPECT_EQ(world.tutorial.TutorialLevel(), 8);
   EXPECT_TRUE(world.Spendings().empty());
@@ -136,7 +136,7 @@ TEST_F(InvestorsScreenUiTest, EitherPurchaseAdvancesTheTutorialAtLevelEightOnly)
     world.tree.GetAny("investors-screen").SetActive(true);
     world.Press("investors-screen/show-dialog-button");
     ASSERT_TRUE(world.Press(std::string("investors-screen/") + c.button));
-    EXPECT_EQ(world.economy.deposit.Investors(), BigRational(3));
+    EXPECT_EQ(world.Wallet().Investors(), BigRational(3));
     EXPECT_EQ(world.tutorial.TutorialLevel(), c.after);
   }
 }
@@ -169,15 +169,15 @@ TEST_F(InvestorsScreenUiTest, WithNoneOnOfferBothPurchasesAreOffAndDoNothing) {
     EXPECT_FALSE(world.Pressable(id));
     EXPECT_FALSE(world.Press(id));
   }
-  EXPECT_EQ(world.economy.deposit.Money(), BigRational(9));
-  EXPECT_EQ(world.economy.deposit.Gold(), BigRational(20));
-  EXPECT_TRUE(world.economy.mine(1).IsOpened());
+  EXPECT_EQ(world.Wallet().Money(), BigRational(9));
+  EXPECT_EQ(world.Wallet().Gold(), BigRational(20));
+  EXPECT_TRUE(world.Mine(1).IsOpened());
   EXPECT_EQ(world.tutorial.TutorialLevel(), 8);
   EXPECT_TRUE(world.Spendings().empty());
   EXPECT_TRUE(world.Visible("investors-screen/dialog"));
 
   // One more coin puts one on offer: the buttons come on with the next publication.
-  world.economy.deposit.GetIncomeFromMine(BigRational(1));
+  world.Wallet().GetIncomeFromMine(BigRational(1));
   world.Advance(0.5);
   EXPECT_TRUE(world.Pressable("investors-screen/free-button"));
   EXPECT_TRUE(world.Pressable("investors-screen/buy-gold-button"));
@@ -189,12 +189,12 @@ TEST_F(InvestorsScreenUiTest, AnOfferGoneSinceTheLastPublicationBuysNothing) {
   ScreensWorld world(store, clock);
   OpenPurchaseDialog(world);
   ASSERT_TRUE(world.Pressable("investors-screen/free-button"));
-  world.economy.deposit.TryBuyMoney(BigRational(1));  // between two publications
+  world.Wallet().TryBuyMoney(BigRational(1));  // between two publications
   world.Press("investors-screen/free-button");
   world.Press("investors-screen/buy-gold-button");
-  EXPECT_EQ(world.economy.deposit.Money(), BigRational(9));
-  EXPECT_EQ(world.economy.deposit.Gold(), BigRational(20));
-  EXPECT_EQ(world.economy.deposit.Investors(), BigRational(0));
+  EXPECT_EQ(world.Wallet().Money(), BigRational(9));
+  EXPECT_EQ(world.Wallet().Gold(), BigRational(20));
+  EXPECT_EQ(world.Wallet().Investors(), BigRational(0));
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
+#include "numerics/CurrencyDisplayer.h"
+
 #include "ScreensWorld.h"
+#include "game/ContentLoader.h"
 
 namespace tycoon::testing {
 namespace {
@@ -23,9 +29,36 @@ TEST_F(LockUITest, CoversStandWhereContentPutsThemAndMinesGoToTheirHalves) {
   Widget& coinsContent = world.tree.GetAny("coins-panel/content");
   EXPECT_EQ(world.tree.GetAny("lock-1").Parent(), &coinsContent);
   EXPECT_EQ(world.tree.GetAny("lock-2").Parent(), &world.tree.GetAny("nft-panel"));
-  EXPECT_EQ(world.mineParents[0], &world.tree.GetAny("coins-panel/first-half"));
-  EXPECT_EQ(world.mineParents[1], &world.tree.GetAny("coins-panel/second-half"));
-  EXPECT_EQ(world.mineParents[2], &world.tree.GetAny("nft-panel/first-half"));
+  EXPECT_EQ(&world.MineParent(0), &world.tree.GetAny("coins-panel/first-half"));
+  EXPECT_EQ(&world.MineParent(1), &world.tree.GetAny("coins-panel/second-half"));
+  EXPECT_EQ(&world.MineParent(2), &world.tree.GetAny("nft-panel/first-half"));
+}
+
+TEST_F(LockUITest, TheShippedContentGetsACoverForEveryLockAndASlotForEveryMine) {
+  ScreensWorld world(store, clock, ContentLoader::LoadFolder(TYCOON_SOURCE_DIR "/content"));
+  world.Start();
+  const GameContent& content = world.model.Content();
+  for (MineTab tab : MineTabs::All) {
+    std::string name(MineTabs::Name(tab));
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    SCOPED_TRACE(name);
+    world.Press("assets-screen/" + name + "-button");
+    for (const LockContent& lock : content.locks) {
+      if (lock.tab != tab) continue;
+      const std::string id = "lock-" + std::to_string(lock.data._saveId);
+      EXPECT_TRUE(world.Visible(id + "/cover") || lock.part == LockContent::Part::SecondHalf)
+          << id;  // a second half shows once the whole tab is open
+      if (world.Visible(id)) {
+        EXPECT_EQ(world.TextOf(id + "/cost-text"), CurrencyDisplayer::DisplayCurrency(BigRational::Parse(
+                                                       lock.data._unlockCostString)))
+            << id;
+      }
+    }
+    for (std::size_t i = 0; i < content.mines.size(); ++i) {
+      if (content.mines[i].tab != tab) continue;
+      EXPECT_EQ(world.MineParent(i).Id().rfind(name + "-panel/", 0), 0u) << i;
+    }
+  }
 }
 
 TEST_F(LockUITest, ALockedCoverShowsThePriceAndHidesTheContent) {
@@ -41,11 +74,11 @@ TEST_F(LockUITest, ALockedCoverShowsThePriceAndHidesTheContent) {
 TEST_F(LockUITest, AnAffordablePriceChangesOnlyTheButtonPicture) {
   ScreensWorld world(store, clock);
   world.Start();
-  world.economy.deposit.GetIncomeFromMine(BigRational(490));  // exactly 500
+  world.Wallet().GetIncomeFromMine(BigRational(490));  // exactly 500
   EXPECT_EQ(world.PictureOf("lock-1/unlock-image"), "unlock-on");
   EXPECT_TRUE(world.Visible("lock-1/cover"));
   EXPECT_FALSE(world.Visible("coins-panel/second-half"));
-  world.economy.deposit.TryBuyMoney(BigRational(1));
+  world.Wallet().TryBuyMoney(BigRational(1));
   EXPECT_EQ(world.PictureOf("lock-1/unlock-image"), "unlock-off");
 }
 
@@ -55,7 +88,7 @@ TEST_F(LockUITest, AnUnaffordablePressLeavesTheCoverAndOpensTheShortageDialog) {
   ASSERT_TRUE(world.Press("lock-1/unlock-button"));  // pressable although unaffordable
   EXPECT_TRUE(world.Visible("lock-1/cover"));
   EXPECT_FALSE(world.Visible("coins-panel/second-half"));
-  EXPECT_EQ(world.economy.deposit.Money(), BigRational(10));
+  EXPECT_EQ(world.Wallet().Money(), BigRational(10));
   EXPECT_TRUE(world.Visible("no-resources-dialog/dialog"));
   EXPECT_EQ(world.TextOf("no-resources-dialog/value-money-text"), "500");
 }
@@ -65,13 +98,13 @@ TEST_F(LockUITest, APaidUnlockShowsTheContentAndAnInvestorPurchaseCoversItAgain)
   ScreensWorld world(store, clock);
   world.Start();
   world.Press("lock-1/unlock-button");
-  EXPECT_EQ(world.economy.deposit.Money(), BigRational(10000));
+  EXPECT_EQ(world.Wallet().Money(), BigRational(10000));
   EXPECT_FALSE(world.Visible("lock-1/cover"));
   EXPECT_TRUE(world.Visible("coins-panel/second-half"));
   EXPECT_EQ(store.GetInt("LockLevelStatusKey1", 0), 1);
 
   // A purchase made while the cover is on screen covers it at once.
-  world.economy.deposit.AddInvestorsByMoney(world.economy.deposit.GetInvestorsPurchase());
+  world.Wallet().AddInvestorsByMoney(world.Wallet().GetInvestorsPurchase());
   EXPECT_TRUE(world.Visible("lock-1/cover"));
   EXPECT_FALSE(world.Visible("coins-panel/second-half"));
 }
@@ -80,7 +113,7 @@ TEST_F(LockUITest, AHiddenCoverHoldsNothingAndShowsTheLockAsItIsWhenShownAgain) 
   store.SetString("MoneyKey", "10000");
   ScreensWorld world(store, clock);
   world.Start();
-  Lock& nft = world.economy.lock(1);
+  Lock& nft = world.Lock(1);
   EXPECT_FALSE(world.Visible("lock-2"));
   EXPECT_EQ(nft.IsUnlockedEvent.SubscriberCount(), 0u);
   EXPECT_EQ(nft.UnlockCostEvent.SubscriberCount(), 0u);

@@ -38,9 +38,9 @@ TEST_F(NoResourcesUITest, ARefusalShowsThePriceInTheTextOfItsCurrencyAlone) {
     world.Start();
     CapturingLog log;
     if (c.currency == Deposit::Currency::Gold) {
-      EXPECT_FALSE(world.economy.deposit.TryBuyGold(c.price));
+      EXPECT_FALSE(world.Wallet().TryBuyGold(c.price));
     } else {
-      EXPECT_FALSE(world.economy.deposit.TryBuyMoney(c.price));
+      EXPECT_FALSE(world.Wallet().TryBuyMoney(c.price));
     }
     EXPECT_EQ(log.Count(c.log), 1u);
     EXPECT_TRUE(world.Visible("no-resources-dialog/dialog"));
@@ -55,8 +55,8 @@ TEST_F(NoResourcesUITest, ARefusalShowsThePriceInTheTextOfItsCurrencyAlone) {
 TEST_F(NoResourcesUITest, ARepeatedRefusalRefreshesTheDialogAndOnlyOkClosesIt) {
   ScreensWorld world(store, clock);
   world.Start();
-  world.economy.deposit.TryBuyGold(BigRational(15));
-  world.economy.deposit.TryBuyMoney(BigRational(700));
+  world.Wallet().TryBuyGold(BigRational(15));
+  world.Wallet().TryBuyMoney(BigRational(700));
   EXPECT_EQ(world.TextOf("no-resources-dialog/value-money-text"), "700");
   EXPECT_TRUE(world.Visible("no-resources-dialog/value-money-text"));
   EXPECT_FALSE(world.Visible("no-resources-dialog/crystal-icon"));

@@ -1,39 +1,33 @@
 #pragma once
 
-// The screens and balance views over a small economy: a widget tree built by the game's own
-// builders, the real tutorial, dialog controller, analytics gateway and audio player, and an
-// economy of a few mines and locks. Buttons are pressed by id and texts read by id.
+// The screens and balance views as the game assembles them (GameScene), over a game model made
+// from a small authored content, with its services on scripted SDKs and test pictures and texts.
+// Buttons are pressed by id and texts read by id.
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "analytics/GameAnalytics.h"
 #include "economy/EconomyWorld.h"
-#include "game/AssetsScreenBuilder.h"
-#include "game/BottomPanelBuilder.h"
-#include "game/CurrentScreenDialogBuilder.h"
+#include "engine/FrameLoop.h"
 #include "game/GameContent.h"
-#include "game/InvestorsScreenBuilder.h"
-#include "game/NoResourcesDialogBuilder.h"
+#include "game/GameModel.h"
+#include "game/GameServices.h"
 #include "game/ScreenPictures.h"
-#include "game/TopPanelBuilder.h"
+#include "game/GameScene.h"
+#include "platform/AnalyticsSdk.h"
 #include "platform/MemoryStringTables.h"
 #include "platform/StringLocalizer.h"
 #include "platform/WidgetTree.h"
+#include "platform/testing/ManualClock.h"
+#include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAudioOutput.h"
-#include "platform/testing/ScriptedAnalyticsSdk.h"
-#include "services/AudioPlayer.h"
-#include "ui/AssetsScreenUi.h"
-#include "ui/BottomPanelUi.h"
-#include "ui/CurrentScreenDialog.h"
-#include "ui/DialogController.h"
-#include "ui/InvestorsScreenUi.h"
-#include "ui/LockUI.h"
-#include "ui/NoResourcesUI.h"
-#include "ui/TopPanel.h"
-#include "ui/TutorialStateMachine.h"
+#include "platform/testing/ScriptedAdSdk.h"
+#include "services/MainThreadDispatcher.h"
+#include "services/ServiceSettings.h"
 
 namespace tycoon::testing {
 
@@ -46,9 +40,10 @@ inline ScreenPictures TestPictures() {
   return p;
 }
 
-inline MineContent ContentMine(std::int32_t saveId, MineTab tab, std::string income = "10",
-                               std::string price = "100", std::int32_t duration = 2) {
-  return MineContent{AuthoredMine(saveId, std::move(income), std::move(price), duration), tab};
+inline MineContent ContentMine(std::int32_t saveId, MineTab tab) {
+  MineContent mine{AuthoredMine(saveId, "10", "100", 2), tab};
+  mine.data._isFirstMine = saveId == 1;
+  return mine;
 }
 
 inline LockContent ContentLock(std::int32_t saveId, std::string price, MineTab tab,
@@ -56,8 +51,8 @@ inline LockContent ContentLock(std::int32_t saveId, std::string price, MineTab t
   return LockContent{LockData{std::move(price), saveId, ""}, tab, part};
 }
 
-// Two Coins mines (the first one the tutorial mine) and one NFT mine, a lock over the second
-// half of Coins and one over the whole NFT tab, unless a test authors its own.
+// Two Coins mines (the first the tutorial mine) and one NFT mine; a lock over the second half of
+// Coins (price 500) and one over the whole NFT tab (price 1000).
 inline GameContent SmallContent() {
   GameContent content;
   content.mines = {ContentMine(1, MineTab::Coins), ContentMine(2, MineTab::Coins),
@@ -67,111 +62,89 @@ inline GameContent SmallContent() {
   return content;
 }
 
+// An analytics SDK that is ready as soon as asked, so that the reports made at start arrive.
+class ReadyAnalyticsSdk final : public AnalyticsSdk {
+ public:
+  void CheckAndFixDependenciesAsync(CheckCompleted onComplete) override {
+    onComplete(AnalyticsDependencyStatus::Available);
+  }
+  void LogEvent(std::string_view eventName,
+                const std::vector<AnalyticsParameter>& parameters) override {
+    events.push_back({std::string(eventName), parameters});
+  }
+  // The text values of the events of one kind, in order.
+  std::vector<std::string> Values(std::string_view kind) const {
+    std::vector<std::string> values;
+    for (const auto& [name, parameters] : events) {
+      if (name == kind) values.push_back(std::get<std::string>(parameters.at(0).value));
+    }
+    return values;
+  }
+
+  std::vector<std::pair<std::string, std::vector<AnalyticsParameter>>> events;
+};
+
 class ScreensWorld {
  public:
   ScreensWorld(MemoryKeyValueStore& storeRef, ManualClock& clockRef,
-               GameContent authored = SmallContent())
-      : content(std::move(authored)), economy(storeRef, clockRef) {
-    for (const MineContent& mine : content.mines) {
-      economy.AddMine(mine.data, mine.data._saveId == 1);
-    }
-    for (const LockContent& lock : content.locks) economy.AddLock(lock.data);
+               GameContent content = SmallContent())
+      : store(storeRef), clock(clockRef), model(std::move(content), storeRef, clockRef, loop) {
+    MainThreadDispatcher::DestroyInstance();
   }
+  ~ScreensWorld() { MainThreadDispatcher::DestroyInstance(); }
 
-  // Builds the tree and the views, tells the visible ones, then starts every object.
+  // Every creation phase, the visible views told, then every start.
   void Start() {
-    Object& root = tree.Root();
-    Image& background = BottomPanelBuilder::BuildBackground(tree, root, pictures.bottomPanel);
-    auto topWidgets = TopPanelBuilder::Build(tree, root);
-    auto assetsBuilt = AssetsScreenBuilder::Build(tree, root, content, pictures.assetsTabs);
-    auto investorsWidgets = InvestorsScreenBuilder::Build(tree, root);
-    auto bottomWidgets = BottomPanelBuilder::Build(tree, root, assetsBuilt.screen.object,
-                                                   investorsWidgets.object, background,
-                                                   pictures.bottomPanel);
-    auto currentWidgets = CurrentScreenDialogBuilder::Build(tree, root);
-    auto shortageWidgets = NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog);
-    mineParents = assetsBuilt.mineParents;
-
-    topPanel.emplace(topWidgets, economy.deposit);
-    assetsScreen.emplace(assetsBuilt.screen,
-                         AssetsScreenUi::Pictures{pictures.assetsTabs.selected,
-                                                  pictures.assetsTabs.unselected},
-                         AssetsScreenUi::Models{audioPlayer, tutorial, dialogs, analytics});
-    for (const auto& cover : assetsBuilt.locks) {
-      lockViews.push_back(std::make_unique<LockUI>(
-          cover.widgets,
-          LockUI::Pictures{pictures.lockButton.available, pictures.lockButton.unavailable},
-          economy.lock(cover.lockIndex)));
-    }
-    investorsScreen.emplace(investorsWidgets, InvestorsScreenUi::Models{economy.deposit, audioPlayer,
-                                                                        tutorial, analytics});
-    bottomPanel.emplace(bottomWidgets,
-                        BottomPanelUi::Pictures{pictures.bottomPanel.selected,
-                                                pictures.bottomPanel.unselected,
-                                                pictures.bottomPanel.assetsBackground,
-                                                pictures.bottomPanel.investorsBackground},
-                        BottomPanelUi::Models{audioPlayer, tutorial, dialogs});
-    currentScreenDialog.emplace(currentWidgets, dialogs, localizer);
-    shortage.emplace(shortageWidgets, economy.deposit);
-
-    // Ready before anything reports, so that the start's screen report is not dropped.
-    analytics.Start();
-    analyticsSdk.CompleteChecks(AnalyticsDependencyStatus::Available);
-    tree.AnnounceVisibility();
-    economy.scene.Add(tutorial);
-    economy.scene.Add(dialogs);
-    economy.scene.Add(*assetsScreen);
-    economy.Start();
+    model.Start();
     audioOutput.ClearLog();
   }
+  Widget& MineParent(std::size_t i) { return *scene.MineParents().at(i); }
 
   bool Press(const std::string& id) { return tree.Press(id); }
   const std::string& TextOf(const std::string& id) { return tree.Get<Text>(id).Content(); }
   const std::string& PictureOf(const std::string& id) { return tree.Get<Image>(id).Picture(); }
   bool Visible(const std::string& id) { return tree.GetAny(id).ActiveInHierarchy(); }
   bool Pressable(const std::string& id) { return tree.Get<Button>(id).IsPressable(); }
-  void Advance(double seconds) { economy.Advance(seconds); }
-  // The screen names reported to analytics, in order.
-  std::vector<std::string> ScreenReports() const {
-    std::vector<std::string> names;
-    for (const auto& e : analyticsSdk.Events()) {
-      if (e.name == AnalyticsSdk::EventScreenView) {
-        names.push_back(std::get<std::string>(e.parameters.at(0).value));
-      }
+  // Game time in quarter-second frames, the clock moving along.
+  void Advance(double seconds) {
+    const int frames = static_cast<int>(seconds * 4 + 0.5);
+    for (int i = 0; i < frames; ++i) {
+      clock.Advance(std::chrono::milliseconds(250));
+      loop.Tick(0.25);
     }
-    return names;
+  }
+
+  Deposit& Wallet() { return model.Wallet(); }
+  tycoon::Mine& Mine(std::size_t i) { return model.MineAt(i); }
+  tycoon::Lock& Lock(std::size_t i) { return model.LockAt(i); }
+  std::vector<std::string> ScreenReports() const {
+    return analyticsSdk.Values(AnalyticsSdk::EventScreenView);
   }
   // The payment types of investor purchases reported to analytics.
   std::vector<std::string> Spendings() const {
-    std::vector<std::string> names;
-    for (const auto& e : analyticsSdk.Events()) {
-      if (e.name == AnalyticsSdk::EventSpendVirtualCurrency) {
-        names.push_back(std::get<std::string>(e.parameters.at(0).value));
-      }
-    }
-    return names;
+    return analyticsSdk.Values(AnalyticsSdk::EventSpendVirtualCurrency);
   }
-  // How often the switch source (switch and click sounds) was started.
+  // How often the switch source (the switch and the click sounds) was started.
   int SwitchSounds() const {
     int n = 0;
-    for (const auto& line : audioOutput.Log()) n += line.find("switch") != std::string::npos;
+    for (const auto& line : audioOutput.Log()) {
+      n += line.find(settings.Sounds().switchSound) != std::string::npos ? 1 : 0;
+    }
     return n;
   }
 
-  GameContent content;
-  ScreenPictures pictures = TestPictures();
-  EconomyWorld economy;
-  TutorialStateMachine tutorial{economy.store, economy.deposit};
-  DialogController dialogs;
-  ScriptedAnalyticsSdk analyticsSdk;
-  Analytics::GameAnalytics analytics{analyticsSdk};
+  MemoryKeyValueStore& store;
+  ManualClock& clock;
+  const ServiceSettings settings =
+      ServiceSettings::Load(std::string(TYCOON_SOURCE_DIR) + "/content/settings.json");
+  ScriptedAdSdk adSdk;
+  ReadyAnalyticsSdk analyticsSdk;
   RecordingAudioOutput audioOutput;
-  std::unique_ptr<RecordingAudioSource> music = audioOutput.CreateRecording("music");
-  std::unique_ptr<RecordingAudioSource> coinDrop = audioOutput.CreateRecording("coin");
-  std::unique_ptr<RecordingAudioSource> open = audioOutput.CreateRecording("open");
-  std::unique_ptr<RecordingAudioSource> switchSound = audioOutput.CreateRecording("switch");
-  std::unique_ptr<RecordingAudioSource> upgrade = audioOutput.CreateRecording("upgrade");
-  AudioPlayer audioPlayer{{*music, *coinDrop, *open, *switchSound, *upgrade}};
+  FrameLoop loop;
+  GameModel model;
+  GameServices services{model, settings, adSdk, analyticsSdk, audioOutput};
+  TutorialStateMachine& tutorial = model.Tutorial();
+  DialogController& dialogs = model.Dialogs();
   // Loaded unless a test holds the texts back.
   MemoryStringTables strings{{StringTable(std::string(StringLocalizer::TableName), "en",
                                           {{"assets_screen_key", "On Assets"},
@@ -180,17 +153,9 @@ class ScreensWorld {
                                            {"nft_screen_key", "On NFT"},
                                            {"ico_screen_key", "On ICO"},
                                            {"business_screen_key", "On Business"}})}};
-  StringLocalizer localizer{strings};
   WidgetTree tree;
-  std::vector<Widget*> mineParents;
-
-  std::optional<TopPanel> topPanel;
-  std::optional<AssetsScreenUi> assetsScreen;
-  std::vector<std::unique_ptr<LockUI>> lockViews;
-  std::optional<InvestorsScreenUi> investorsScreen;
-  std::optional<BottomPanelUi> bottomPanel;
-  std::optional<CurrentScreenDialog> currentScreenDialog;
-  std::optional<NoResourcesUI> shortage;
+  ScreenPictures pictures = TestPictures();
+  GameScene scene{model, services, tree, strings, pictures, settings};
 };
 
 }  // namespace tycoon::testing

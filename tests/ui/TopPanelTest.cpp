@@ -29,11 +29,11 @@ TEST_F(TopPanelTest, EveryChangeOfABalanceIsShownInTheSuffixNotation) {
   EXPECT_EQ(world.TextOf("top-panel/money-text"), "1.23 M");
   EXPECT_EQ(world.TextOf("top-panel/gold-text"), "20");
 
-  world.economy.deposit.TryBuyMoney(BigRational(1230000));
+  world.Wallet().TryBuyMoney(BigRational(1230000));
   EXPECT_EQ(world.TextOf("top-panel/money-text"), "4.56 K");
-  world.economy.deposit.GetIncomeGold(BigRational(6));
+  world.Wallet().GetIncomeGold(BigRational(6));
   EXPECT_EQ(world.TextOf("top-panel/gold-text"), "26");
-  world.economy.deposit.AddInvestorsByGold(BigRational(1500));
+  world.Wallet().AddInvestorsByGold(BigRational(1500));
   EXPECT_EQ(world.TextOf("top-panel/investors-text"), "1.50 K");
 }
 
