@@ -47,23 +47,32 @@ export function startPageBehaviour(document = globalThis.document) {
 
   function refreshDialogs() {
     const shown = [...document.querySelectorAll(dialogSelector)].filter(isShown);
+    let focusBack = null;
     for (const dialog of [...openDialogs]) {
       if (!shown.includes(dialog)) {
         openDialogs.splice(openDialogs.indexOf(dialog), 1);
-        const back = returnTo.get(dialog);
+        focusBack = returnTo.get(dialog) || focusBack;
         returnTo.delete(dialog);
-        if (!topDialog() && back && back.isConnected && isShown(back)) back.focus({ preventScroll: true });
       }
     }
-    for (const dialog of shown) {
-      if (!openDialogs.includes(dialog)) {
-        returnTo.set(dialog, document.activeElement);
-        openDialogs.push(dialog);
-        const first = focusables(dialog).find((e) => !e.classList.contains('dialog__close')) || focusables(dialog)[0];
-        (first || dialog).focus({ preventScroll: true });
-      }
+    const opened = shown.filter((dialog) => !openDialogs.includes(dialog));
+    for (const dialog of opened) {
+      returnTo.set(dialog, focusBack || document.activeElement);
+      focusBack = null;
+      openDialogs.push(dialog);
     }
+    // what may be reached changes first: an inert element cannot take the focus
     applyInert(topDialog());
+    const top = topDialog();
+    if (opened.includes(top)) {
+      const list = focusables(top);
+      const first = list.find((e) => !e.classList.contains('dialog__close')) || list[0];
+      (first || top).focus({ preventScroll: true });
+    } else if (focusBack && !top && focusBack.isConnected && isShown(focusBack)) {
+      focusBack.focus({ preventScroll: true });
+    } else if (top && !top.contains(document.activeElement)) {
+      (focusables(top)[0] || top).focus({ preventScroll: true });
+    }
   }
 
   // Everything beside the open dialog's branch is out of reach for pointer, keyboard and

@@ -1,0 +1,165 @@
+// The page side of the renderer against the real page (web/index.html), without the game: a
+// batch of changes made by hand goes in, and the elements show it. Served from web/ as it is
+// in the repository, so this needs no build.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { createReadStream, existsSync, statSync, mkdtempSync, rmSync } from 'node:fs';
+import { extname, join, normalize, resolve, dirname } from 'node:path';
+import { tmpdir } from 'node:os';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const webFolder = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web');
+const types = { '.html': 'text/html', '.mjs': 'text/javascript', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.json': 'application/json' };
+let server;
+let browser;
+let base;
+let profile;
+
+before(async () => {
+  server = createServer((request, response) => {
+    let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    // the page without its game: main.mjs is left out, look.mjs and render.mjs stay
+    if (path === '/') path = '/index.html';
+    if (path === '/js/main.mjs') path = '/js/look.mjs';
+    const file = normalize(join(webFolder, path));
+    if (!file.startsWith(webFolder) || !existsSync(file) || statSync(file).isDirectory()) return response.writeHead(404).end();
+    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  base = `http://127.0.0.1:${server.address().port}/`;
+  profile = mkdtempSync(join(tmpdir(), 'tycoon-render-'));
+  browser = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.TYCOON_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+    viewport: { width: 390, height: 844 },
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await new Promise((done) => server.close(done));
+  rmSync(profile, { recursive: true, force: true });
+});
+
+// Opens the page, makes a renderer that records presses and failures, applies `records`.
+async function render(records) {
+  const page = await browser.newPage();
+  await page.goto(base);
+  await page.evaluate(async (batch) => {
+    const { createRenderer } = await import('./js/render.mjs');
+    window.pressed = [];
+    window.failures = [];
+    window.renderer = createRenderer({
+      press: (id) => window.pressed.push(id),
+      fail: (message) => window.failures.push(message),
+      sprites: new Set(['CurrencyIcon']),
+    });
+    window.renderer.apply(batch);
+  }, records);
+  return page;
+}
+
+const created = (serial, kind, id, parent = 0, template = id.split('/')[0], instance = '', name = id.split('/').pop()) =>
+  ({ kind: 'created', serial, creation: { kind, id, parent, template, instance, name } });
+const changed = (serial, property, value) => ({ kind: 'changed', serial, property, value });
+
+test('a repeated panel is stamped from its template into its parent, with every id carrying the instance', async () => {
+  const page = await render([
+    created(1, 'Object', 'coins-panel', 0, 'coins-panel', '', 'coins-panel'),
+    created(2, 'Object', 'coins-panel/first-half', 1, 'coins-panel'),
+    created(3, 'Object', 'mine-12', 2, 'mine', '12', 'mine'),
+    created(4, 'Text', 'mine-12/level-text', 3, 'mine', '12', 'level-text'),
+    changed(4, 'Text', '12/50'),
+  ]);
+  assert.deepEqual(await page.evaluate(() => window.failures), []);
+  assert.equal(await page.locator('[id="coins-panel/first-half"] > [id="mine-12"]').count(), 1);
+  assert.equal(await page.locator('[id="mine-12/level-text"]').textContent(), '12/50');
+  assert.equal(await page.locator('[id="mine-12"] img.mine__pic').first().getAttribute('src'), 'art/mine/mine-12.svg');
+  assert.equal(await page.locator('[id*="{n}"]').count(), 0, 'no placeholder left outside the templates');
+  await page.close();
+});
+
+test('texts go in as text; a known sprite tag becomes its picture and an unknown one stays literal', async () => {
+  const page = await render([
+    created(1, 'Text', 'top-panel/money-text', 0, 'top-panel'),
+    changed(1, 'Text', '<sprite name="CurrencyIcon"> 1.50 K <b>bold</b> <sprite name="Nope">'),
+  ]);
+  const money = page.locator('[id="top-panel/money-text"]');
+  assert.equal(await money.locator('img.sprite').count(), 1);
+  assert.equal(await money.locator('img.sprite').getAttribute('src'), 'art/sprite/CurrencyIcon.svg');
+  assert.equal(await money.locator('b').count(), 0, 'markup in a text must not become elements');
+  assert.equal(await money.textContent(), ' 1.50 K <b>bold</b> <sprite name="Nope">');
+  await page.close();
+});
+
+test('shown, enabled, picture, tint, opacity, scale and toggle reach the element as the sheet expects', async () => {
+  const page = await render([
+    created(1, 'Object', 'mine-1', 0, 'mine', '1', 'mine'),
+    created(2, 'Button', 'mine-1/level-button', 1, 'mine', '1', 'level-button'),
+    created(3, 'Image', 'mine-1/level-button-image', 2, 'mine', '1', 'level-button-image'),
+    created(4, 'Image', 'mine-1/manager-image', 1, 'mine', '1', 'manager-image'),
+    created(5, 'Object', 'mine-1/progress-manual', 1, 'mine', '1', 'progress-manual'),
+    created(6, 'Object', 'mine-1/closed-ui', 1, 'mine', '1', 'closed-ui'),
+    created(7, 'Group', 'ad-panel/gold-group', 0, 'ad-panel'),
+    changed(2, 'Enabled', true), changed(2, 'Interactable', false),
+    changed(3, 'Tint', [238 / 255, 183 / 255, 75 / 255, 1]),
+    changed(4, 'Picture', 'staff/manager-01'),
+    changed(5, 'Scale', [0.25, 1, 1]),
+    changed(6, 'Active', false),
+    changed(7, 'Alpha', 0.25),
+  ]);
+  const get = (id) => page.locator(`[id="${id}"]`);
+  assert.equal(await get('mine-1/level-button').isDisabled(), true, 'not interactable means not pressable');
+  assert.equal(await get('mine-1/level-button-image').evaluate((e) => e.style.getPropertyValue('--tint')), 'rgb(238 183 75 / 1)');
+  assert.equal(await get('mine-1/manager-image').getAttribute('src'), 'art/staff/manager-01.svg');
+  assert.equal(await get('mine-1/progress-manual').evaluate((e) => getComputedStyle(e).transform), 'matrix(0.25, 0, 0, 1, 0, 0)');
+  assert.equal(await get('mine-1/closed-ui').isHidden(), true);
+  assert.equal(await get('ad-panel/gold-group').evaluate((e) => e.style.opacity), '0.25');
+  await page.close();
+});
+
+test('a press on a page button reaches the game by the widget id, a press on a disabled one does not', async () => {
+  const page = await render([
+    created(1, 'Object', 'bottom-panel', 0, 'bottom-panel'),
+    created(2, 'Button', 'bottom-panel/investors-button', 1, 'bottom-panel'),
+    created(3, 'Button', 'bottom-panel/assets-button', 1, 'bottom-panel'),
+    changed(3, 'Enabled', false),
+  ]);
+  await page.locator('[id="bottom-panel/investors-button"]').click();
+  await page.locator('[id="bottom-panel/investors-button"]').press('Enter');
+  await page.locator('[id="bottom-panel/assets-button"]').click({ force: true });
+  assert.deepEqual(await page.evaluate(() => window.pressed), ['bottom-panel/investors-button', 'bottom-panel/investors-button']);
+  await page.close();
+});
+
+test('a widget the page has no element for is reported by its id', async () => {
+  const page = await render([created(1, 'Button', 'nowhere/button', 0, 'nowhere')]);
+  const failures = await page.evaluate(() => window.failures);
+  assert.equal(failures.length, 1);
+  assert.match(failures[0], /nowhere\/button/);
+  await page.close();
+});
+
+test('a shown dialog takes the focus, keeps Tab inside and gives the focus back when hidden', async () => {
+  const page = await render([
+    created(1, 'Object', 'no-resources-dialog', 0, 'no-resources-dialog'),
+    created(2, 'Object', 'no-resources-dialog/dialog', 1, 'no-resources-dialog'),
+    created(3, 'Button', 'no-resources-dialog/ok-button', 2, 'no-resources-dialog'),
+    created(4, 'Button', 'bottom-panel/assets-button', 0, 'bottom-panel'),
+  ]);
+  await page.locator('[id="bottom-panel/assets-button"]').focus();
+  await page.evaluate(() => window.renderer.apply([{ kind: 'changed', serial: 2, property: 'Active', value: true }]));
+  await page.waitForFunction(() => document.activeElement?.id === 'no-resources-dialog/ok-button');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'no-resources-dialog/ok-button');
+  assert.equal(await page.evaluate(() => document.querySelector('.screens').inert), true, 'what lies beneath is out of reach');
+  await page.evaluate(() => window.renderer.apply([{ kind: 'changed', serial: 2, property: 'Active', value: false }]));
+  await page.waitForFunction(() => document.activeElement?.id === 'bottom-panel/assets-button');
+  assert.equal(await page.evaluate(() => document.querySelector('.screens').inert), false);
+  await page.close();
+});
