@@ -66,8 +66,10 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   // Mine panels, one per mine under _mineParents[index], the tutorial arrows on the tutorial
   // mine's panel: MinePanelBuilder and MineUi go here.
 
-  Keep<AdvertisingPanelUi>(AdvertisingPanelBuilder::Build(tree, root, _localizer), services.Ads(),
-                           services.Accelerator(), audio, _localizer);
+  // The ad panel belongs to the Assets screen (as on the page): it follows the videos only while
+  // that screen shows.
+  Keep<AdvertisingPanelUi>(AdvertisingPanelBuilder::Build(tree, assets.screen.object, _localizer),
+                           services.Ads(), services.Accelerator(), audio, _localizer);
 
   // Dialogs, above the screens.
   Keep<CurrentScreenDialog>(CurrentScreenDialogBuilder::Build(tree, root), dialogs, _localizer);

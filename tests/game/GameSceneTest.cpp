@@ -51,7 +51,11 @@ TEST(GameScene, HidingAndShowingAScreenSubscribesEachHandlerOnce) {
   const auto counts = [&] {
     std::vector<std::size_t> n{model.Tutorial().TutorialLevelChanged.SubscriberCount(),
                                model.Wallet().MoneyEvent.SubscriberCount(),
-                               model.Wallet().IncomePerSecond.SubscriberCount()};
+                               model.Wallet().IncomePerSecond.SubscriberCount(),
+                               // the ad panel, on the Assets screen
+                               game.Services().Ads().GoldAdTimeEvent.SubscriberCount(),
+                               game.Services().Ads().FutureAdTimeEvent.SubscriberCount(),
+                               game.Services().Accelerator().AcceleratorTimeEvent.SubscriberCount()};
     for (std::size_t i = 0; i < model.LockCount(); ++i) {
       n.push_back(model.LockAt(i).IsUnlockedEvent.SubscriberCount());
     }
@@ -65,6 +69,7 @@ TEST(GameScene, HidingAndShowingAScreenSubscribesEachHandlerOnce) {
   ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
   const std::vector<std::size_t> onInvestors = counts();
   EXPECT_NE(onInvestors, onAssets);
+  EXPECT_EQ(game.Services().Ads().GoldAdTimeEvent.SubscriberCount(), 0u);  // the ad panel is off
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(game.Press("bottom-panel/assets-button"));
