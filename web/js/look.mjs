@@ -131,6 +131,36 @@ export function startPageBehaviour(document = globalThis.document) {
     }
   });
 
+  // A balance that grows jumps once; a shrinking one (a purchase) stays still.
+  const lastAmount = new Map();
+  const amountOf = (text) => {
+    const match = /([\d.,]+)\s*([A-Z]{0,2})/.exec(text || '');
+    if (!match) return null;
+    const suffixes = ['', 'K', 'M', 'B', 'T'];
+    let rank = suffixes.indexOf(match[2]);
+    if (rank < 0) rank = 5 + (match[2].charCodeAt(0) - 65) * 26 + (match[2].charCodeAt(1) - 65);
+    return [rank, parseFloat(match[1].replace(',', '.'))];
+  };
+  const grew = (before, after) => before && after && (after[0] > before[0] || (after[0] === before[0] && after[1] > before[1]));
+  const balanceWatcher = new MutationObserver((mutations) => {
+    for (const mutation of mutations) {
+      const element = mutation.target.nodeType === 1 ? mutation.target : mutation.target.parentElement;
+      const value = element?.closest?.('.balance__value');
+      if (!value) continue;
+      const now = amountOf(value.textContent);
+      if (grew(lastAmount.get(value), now)) {
+        value.classList.remove('bump');
+        void value.offsetWidth; // restart the animation
+        value.classList.add('bump');
+      }
+      lastAmount.set(value, now);
+    }
+  });
+  for (const value of document.querySelectorAll('.balance__value')) {
+    lastAmount.set(value, amountOf(value.textContent));
+    balanceWatcher.observe(value, { childList: true, characterData: true, subtree: true });
+  }
+
   let scheduled = false;
   const observer = new MutationObserver(() => {
     if (scheduled) return;
