@@ -73,12 +73,15 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
 
   // Dialogs, above the screens.
   Keep<CurrentScreenDialog>(CurrentScreenDialogBuilder::Build(tree, root), dialogs, _localizer);
-  Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit);
   Keep<FutureIncomeUi>(FutureIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
                        services.Ads(), audio);
   Keep<OfflineIncomeUi>(OfflineIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
                         services.Ads(), audio, analytics);
   // The staff dialogs, the tutorial hints, sound settings, privacy consent and exit go here.
+
+  // The shortage dialog lies above every other dialog: a purchase refused in any of them (a hire,
+  // gold for the offline income) opens it while that dialog stays open.
+  Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit);
 
   // Last of the creation phase: every view is told whether it is visible before any start.
   Join(_announcer);
