@@ -31,19 +31,6 @@ TEST(GameScene, ANewGameShowsItsBalancesAndTheAssetsScreenWithEveryLockCover) {
   }
 }
 
-TEST(GameScene, ARefusedUnlockOpensTheShortageDialogWithTheMoneyPrice) {
-  GameDriver game(TutorialDone);
-  game.Frames(1);
-  EXPECT_FALSE(game.Visible("no-resources-dialog/dialog"));
-  EXPECT_TRUE(game.Press("lock-4/unlock-button"));
-  EXPECT_TRUE(game.Visible("no-resources-dialog/dialog"));
-  EXPECT_TRUE(game.Visible("no-resources-dialog/value-money-text"));
-  EXPECT_FALSE(game.Visible("no-resources-dialog/crystal-icon"));
-  EXPECT_EQ(game.TextOf("no-resources-dialog/value-money-text"), game.TextOf("lock-4/cost-text"));
-  EXPECT_TRUE(game.Press("no-resources-dialog/ok-button"));
-  EXPECT_FALSE(game.Visible("no-resources-dialog/dialog"));
-}
-
 TEST(GameScene, HidingAndShowingAScreenSubscribesEachHandlerOnce) {
   GameDriver game(TutorialDone);
   game.Frames(1);

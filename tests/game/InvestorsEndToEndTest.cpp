@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/SaveKeys.h"
+#include "numerics/CurrencyDisplayer.h"
+#include "support/GameDriver.h"
+
+namespace tycoon {
+namespace {
+
+using testing::GameDriver;
+
+// Past the tutorial, the first three mines open and automated, the Coins half-tab lock open, and
+// enough money for investors (25 billion).
+void ReadyForInvestors(KeyValueStore& store) {
+  store.SetInt(SaveKeys::TutorialLevelKey, 11);
+  for (int id = 1; id <= 3; ++id) {
+    store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
+    store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, id), 1);
+  }
+  store.SetInt(SaveKeys::ForObject(SaveKeys::LockLevelStatusKey, 4), 1);
+  store.SetString(SaveKeys::MoneyKey, "25000000000");
+}
+
+TEST(InvestorsEndToEnd, AMoneyPurchaseWhileCyclesRunResetsTheGameAndThePanelsFollow) {
+  GameDriver game(ReadyForInvestors);
+  game.Play(1);
+  Deposit& wallet = game.Model().Wallet();
+  ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
+  game.Play(1);  // the offer is published every half second
+  const BigRational onOffer = wallet.GetInvestorsPurchase();
+  ASSERT_GT(onOffer, BigRational(0));
+  EXPECT_EQ(game.TextOf("investors-screen/investors-text"), CurrencyDisplayer::DisplayCurrency(onOffer));
+  ASSERT_TRUE(game.Press("investors-screen/show-dialog-button"));
+  ASSERT_TRUE(game.Press("investors-screen/free-button"));
+  EXPECT_FALSE(game.Visible("investors-screen/dialog"));
+  EXPECT_EQ(wallet.Investors(), onOffer);
+  EXPECT_EQ(wallet.Money(), BigRational(0));
+  EXPECT_EQ(game.TextOf("top-panel/investors-text"), CurrencyDisplayer::DisplayCurrency(onOffer));
+  EXPECT_EQ(game.TextOf("top-panel/money-text"), "0");
+  // Every mine but the first closed again, every lock closed again.
+  EXPECT_TRUE(game.Model().MineAt(0).IsOpened());
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_FALSE(game.Model().MineAt(i).IsOpened()) << i;
+  // Back on Assets: the Coins half-tab lock covers its half again.
+  ASSERT_TRUE(game.Press("bottom-panel/assets-button"));
+  game.Play(1);
+  EXPECT_TRUE(game.Visible("lock-4/cover"));
+  EXPECT_FALSE(game.Visible("coins-panel/second-half"));
+  // The managers are gone with the reset: nothing pays by itself any more.
+  EXPECT_FALSE(game.Model().MineAt(0).IsAutomated());
+  game.Play(3);
+  EXPECT_EQ(wallet.Money(), BigRational(0));
+}
+
+TEST(InvestorsEndToEnd, WithNoneOnOfferBothPurchasesAreOffAndAPressSpendsNothing) {
+  // Below 10 money, no investor is on offer.
+  GameDriver game([](KeyValueStore& store) {
+    store.SetInt(SaveKeys::TutorialLevelKey, 11);
+    store.SetString(SaveKeys::MoneyKey, "9");
+  });
+  game.Play(1);
+  ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
+  game.Play(1);
+  ASSERT_TRUE(game.Press("investors-screen/show-dialog-button"));
+  EXPECT_FALSE(game.Press("investors-screen/free-button"));
+  EXPECT_FALSE(game.Press("investors-screen/buy-gold-button"));
+  EXPECT_EQ(game.Model().Wallet().Money(), BigRational(9));
+  EXPECT_EQ(game.Model().Wallet().Investors(), BigRational(0));
+}
+
+TEST(InvestorsEndToEnd, RefusedPurchasesOpenTheShortageDialogWithTheirCurrency) {
+  struct Case {
+    const char* what;
+    const char* money;
+    void (*refuse)(GameDriver& game);
+    bool gold;
+    std::string price;
+  };
+  const Case cases[] = {
+      {"a lock for money", "5",
+       [](GameDriver& g) { ASSERT_TRUE(g.Press("lock-4/unlock-button")); },
+       false, ""},
+      {"investors for gold", "25000000000",
+       [](GameDriver& g) {
+         ASSERT_TRUE(g.Press("bottom-panel/investors-button"));
+         g.Play(1);
+         ASSERT_TRUE(g.Press("investors-screen/show-dialog-button"));
+         ASSERT_TRUE(g.Press("investors-screen/buy-gold-button"));
+       },
+       true, "15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDriver game(ReadyForInvestors);
+    game.Store().SetInt(SaveKeys::ForObject(SaveKeys::LockLevelStatusKey, 4), 0);
+    game.Store().SetString(SaveKeys::MoneyKey, c.money);
+    game.Restart();
+    game.Play(1);
+    const BigRational moneyBefore = game.Model().Wallet().Money();
+    c.refuse(game);
+    EXPECT_TRUE(game.Visible("no-resources-dialog/dialog"));
+    EXPECT_EQ(game.Visible("no-resources-dialog/value-crystal-text"), c.gold);
+    EXPECT_EQ(game.Visible("no-resources-dialog/crystal-icon"), c.gold);
+    EXPECT_EQ(game.Visible("no-resources-dialog/value-money-text"), !c.gold);
+    const std::string price = c.gold ? game.TextOf("no-resources-dialog/value-crystal-text")
+                                     : game.TextOf("no-resources-dialog/value-money-text");
+    EXPECT_EQ(price, c.gold ? c.price : game.TextOf("lock-4/cost-text"));
+    // Nothing was spent, nothing bought.
+    EXPECT_GE(game.Model().Wallet().Money(), moneyBefore);
+    EXPECT_EQ(game.Model().Wallet().Investors(), BigRational(0));
+    ASSERT_EQ(game.Model().LockAt(3).SaveId(), 4);
+    EXPECT_FALSE(game.Model().LockAt(3).IsUnlocked());
+  }
+}
+
+}  // namespace
+}  // namespace tycoon
