@@ -45,7 +45,7 @@ std::string SimOptions::Usage() {
          "  --offline D        time away before a resumed run (offline income; default 0)\n"
          "  --session D        the app quits and restarts after this much play (default 1h)\n"
          "  --out DIR          where the CSV and the chart go (default build/sim)\n"
-         "  --content DIR      authored content (default: the repository's content/)\n"
+         "  --content DIR      authored content (default: the checkout's content/)\n"
          "  --frame S          frame cap in game seconds (default 1; the game's is 0.3333)\n"
          "  --think S          seconds between the bot's looks at the game (default 2)\n"
          "  --sample S         seconds between chart samples (default 60)\n"

@@ -17,7 +17,7 @@ struct SimOptions {
   std::string saveFile;         // SQLite save; empty: nothing is kept
   double offlineSeconds = 0.0;  // time away before this run, when it resumes a save
   std::string outputFolder = "build/sim";
-  std::string contentFolder;    // empty: the repository's content/
+  std::string contentFolder;    // empty: the checkout's content/
   double frameSeconds = 1.0;    // the frame cap the loop runs with
   double thinkSeconds = 2.0;    // how often the bot looks at the game
   double sessionSeconds = 3600; // the app quits and starts again after this much play

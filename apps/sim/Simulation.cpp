@@ -27,13 +27,9 @@ constexpr double CommitInterval = 60.0;
 
 BigRational Whole(const char* digits) { return BigRational(*WholeNumberText::Parse(digits)); }
 
-std::string DefaultContentFolder() {
-  if (std::filesystem::exists("content/mines.json")) return "content";
-  // Run from a build folder: build/native/tycoon-sim.
-  std::error_code ignored;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  return (exe.parent_path().parent_path().parent_path() / "content").string();
-}
+// The checkout's content/, fixed when the build was configured, so that the program finds it
+// from any build folder and any working directory.
+std::string DefaultContentFolder() { return TYCOON_CONTENT_DIR; }
 
 }  // namespace
 

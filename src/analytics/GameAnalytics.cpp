@@ -8,6 +8,33 @@ namespace tycoon::Analytics {
 
 GameAnalytics* GameAnalytics::gameAnalytics = nullptr;
 
+namespace {
+
+// Looks the registered instance up at every report: it may change while the game runs.
+class RegisteredRewardAnalytics final : public RewardAnalytics {
+ public:
+  void RewardGold() override { With(&GameAnalytics::RewardGold); }
+  void RewardFuture() override { With(&GameAnalytics::RewardFuture); }
+  void RewardMultiplier() override { With(&GameAnalytics::RewardMultiplier); }
+  void RewardOffline() override { With(&GameAnalytics::RewardOffline); }
+  void RewardManager() override { With(&GameAnalytics::RewardManager); }
+  void RewardOptimizer() override { With(&GameAnalytics::RewardOptimizer); }
+  void RewardInsider() override { With(&GameAnalytics::RewardInsider); }
+  void LogGoldOfflineIncome() override { With(&GameAnalytics::LogGoldOfflineIncome); }
+
+ private:
+  static void With(void (GameAnalytics::*report)()) {
+    if (GameAnalytics* analytics = GameAnalytics::gameAnalytics) (analytics->*report)();
+  }
+};
+
+}  // namespace
+
+RewardAnalytics& GameAnalytics::Registered() {
+  static RegisteredRewardAnalytics registered;
+  return registered;
+}
+
 GameAnalytics::GameAnalytics(AnalyticsSdk& sdk) : _sdk(sdk) {}
 
 GameAnalytics::~GameAnalytics() {

@@ -36,6 +36,9 @@ class GameAnalytics : public SceneObject, public EconomyAnalytics, public Reward
 
   // The registered instance, none until the first one has started. Main thread only.
   static GameAnalytics* gameAnalytics;
+  // Reports to whichever instance is registered when the report is made, dropped while none is:
+  // the wiring for objects that reach the analytics through an interface.
+  static RewardAnalytics& Registered();
 
   explicit GameAnalytics(AnalyticsSdk& sdk);
   ~GameAnalytics() override;

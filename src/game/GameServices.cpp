@@ -24,7 +24,9 @@ GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
   _analytics = &scene.Create<Analytics::GameAnalytics>(analyticsSdk);
   _incomeMultiplier = &scene.Create<IncomeMultiplier>(model.Store(), model.Clock(), routines);
   _appoint = &scene.Create<Appoint>(model.Store(), model.Clock(), routines, adSdk,
-                                    settings.AdAppKey(), model.Wallet(), *_incomeMultiplier);
+                                    settings.AdAppKey(), model.Wallet(), *_incomeMultiplier,
+                                    Analytics::GameAnalytics::Registered(),
+                                    MainThreadDispatcher::Queue());
 
   EconomyPartners partners = model.Partners();
   partners.incomeMultiplier = _incomeMultiplier;

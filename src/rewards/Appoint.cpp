@@ -3,26 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "analytics/GameAnalytics.h"
 #include "economy/DateUtils.h"
 #include "economy/Deposit.h"
 #include "economy/Mine.h"
 #include "engine/Log.h"
 #include "rewards/IncomeMultiplier.h"
 #include "rewards/RewardWindow.h"
-#include "services/MainThreadDispatcher.h"
 
 namespace tycoon {
-namespace {
-
-// Reports go to the registered gateway; with none they are dropped.
-Analytics::GameAnalytics* RegisteredAnalytics() { return Analytics::GameAnalytics::gameAnalytics; }
-
-}  // namespace
-
 Appoint::Appoint(KeyValueStore& store, const UtcClock& clock, RoutineScheduler& routines,
                  RewardedVideoSdk& sdk, std::string appKey, Deposit& deposit,
-                 IncomeMultiplier& incomeMultiplier)
+                 IncomeMultiplier& incomeMultiplier, RewardAnalytics& analytics,
+                 MainThreadQueue& mainThread)
     : GOLD_INCREASE_AMOUNT(6),
       _store(store),
       _clock(clock),
@@ -30,7 +22,9 @@ Appoint::Appoint(KeyValueStore& store, const UtcClock& clock, RoutineScheduler& 
       _sdk(sdk),
       _appKey(std::move(appKey)),
       _deposit(deposit),
-      _incomeMultiplier(incomeMultiplier) {}
+      _incomeMultiplier(incomeMultiplier),
+      _analytics(analytics),
+      _mainThread(mainThread) {}
 
 Appoint::~Appoint() {
   if (_started) _sdk.SetRewardedVideoListener(nullptr);
@@ -96,7 +90,7 @@ void Appoint::ShowRewardedVideo() {
 }
 
 void Appoint::PostDelivery() {
-  MainThreadDispatcher::RunOnMainThread([self = std::weak_ptr<Appoint*>(_self)] {
+  _mainThread.Post([self = std::weak_ptr<Appoint*>(_self)] {
     if (std::shared_ptr<Appoint*> appoint = self.lock()) {
       if ((*appoint)->RewardEvent.SubscriberCount() > 0) (*appoint)->RewardEvent.Raise();
     }
@@ -165,45 +159,45 @@ void Appoint::OnRewardTypeEventReceive() {
 }
 
 void Appoint::MultiplyMoneyAfterRewarded() {
-  if (auto* analytics = RegisteredAnalytics()) analytics->RewardMultiplier();
+  _analytics.RewardMultiplier();
   _incomeMultiplier.TurnMultiplyMoney();
   _currentReward = RewardType::None;
 }
 
 void Appoint::OfflineIncomeAfterRewarded() {
-  if (auto* analytics = RegisteredAnalytics()) analytics->RewardOffline();
+  _analytics.RewardOffline();
   _deposit.GetTripleOfflineIncome();
   _currentReward = RewardType::None;
 }
 
 void Appoint::IncreaseGoldAfterRewarded() {
-  if (auto* analytics = RegisteredAnalytics()) analytics->RewardGold();
+  _analytics.RewardGold();
   _deposit.GetIncomeGold(GOLD_INCREASE_AMOUNT);
   CountVideo(_goldCounter, GoldCounterKey, GoldCounterDateKey);
   _currentReward = RewardType::None;
 }
 
 void Appoint::FutureIncomeAfterRewarded() {
-  if (auto* analytics = RegisteredAnalytics()) analytics->RewardFuture();
+  _analytics.RewardFuture();
   _deposit.GetFutureIncome();
   CountVideo(_futureCounter, FutureCounterKey, FutureCounterDateKey);
   _currentReward = RewardType::None;
 }
 
 void Appoint::HireManagerAfterRewarded() {
-  if (auto* analytics = RegisteredAnalytics()) analytics->RewardManager();
+  _analytics.RewardManager();
   if (Mine* mine = TakeCurrentMine()) mine->ManagerHired();
   _currentReward = RewardType::None;
 }
 
 void Appoint::HireOptimizerAfterRewarded() {
-  if (auto* analytics = RegisteredAnalytics()) analytics->RewardOptimizer();
+  _analytics.RewardOptimizer();
   if (Mine* mine = TakeCurrentMine()) mine->OptimizerHired();
   _currentReward = RewardType::None;
 }
 
 void Appoint::HireInsiderAfterRewarded() {
-  if (auto* analytics = RegisteredAnalytics()) analytics->RewardInsider();
+  _analytics.RewardInsider();
   if (Mine* mine = TakeCurrentMine()) mine->InsiderHired();
   _currentReward = RewardType::None;
 }

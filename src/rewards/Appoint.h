@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/RewardAnalytics.h"
 #include "economy/StaffAdRequests.h"
 #include "engine/Event.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/RoutineOwner.h"
 #include "engine/SceneObject.h"
 #include "engine/Subscriptions.h"
@@ -48,10 +50,13 @@ class Appoint : public SceneObject,
                                           RewardedVideoSdk::MediumRectangle;
 
   // appKey: the advertising service's key for the app, a build setting checked when the
-  // settings are read.
+  // settings are read. The game hands it GameAnalytics::Registered() and
+  // MainThreadDispatcher::Queue(): rewards go to the registered analytics and are delivered
+  // through the dispatcher.
   Appoint(KeyValueStore& store, const UtcClock& clock, RoutineScheduler& routines,
           RewardedVideoSdk& sdk, std::string appKey, Deposit& deposit,
-          IncomeMultiplier& incomeMultiplier);
+          IncomeMultiplier& incomeMultiplier, RewardAnalytics& analytics,
+          MainThreadQueue& mainThread);
   // Stops the SDK from calling back into a coordinator that is gone.
   ~Appoint() override;
   Appoint(const Appoint&) = delete;
@@ -127,6 +132,8 @@ class Appoint : public SceneObject,
   std::string _appKey;
   Deposit& _deposit;
   IncomeMultiplier& _incomeMultiplier;
+  RewardAnalytics& _analytics;
+  MainThreadQueue& _mainThread;
   std::int32_t _goldCounter = 0;
   std::int32_t _futureCounter = 0;
   RewardType _currentReward = RewardType::None;

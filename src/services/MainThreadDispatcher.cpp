@@ -13,6 +13,14 @@ void MainThreadDispatcher::RunOnMainThread(Action action) {
   CurrentOrCreate()->Enqueue(std::move(action));
 }
 
+MainThreadQueue& MainThreadDispatcher::Queue() {
+  struct Posting final : MainThreadQueue {
+    void Post(std::function<void()> action) override { RunOnMainThread(std::move(action)); }
+  };
+  static Posting queue;
+  return queue;
+}
+
 void MainThreadDispatcher::AttachTo(FrameLoop& loop, Subscriptions& subscriptions) {
   subscriptions.Add(loop.DispatchPhase, [] { RunPending(); });
 }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <queue>
 
+#include "engine/MainThreadQueue.h"
 #include "engine/Subscriptions.h"
 
 namespace tycoon {
@@ -20,6 +21,8 @@ class MainThreadDispatcher {
 
   // Posts an action from any thread; creates the dispatcher on the first post.
   static void RunOnMainThread(Action action);
+  // RunOnMainThread behind the engine's interface, for objects that must not know this class.
+  static MainThreadQueue& Queue();
 
   // Runs the dispatcher's pass once per frame, in the frame loop's dispatch phase, for as long as
   // the holder keeps the subscription.

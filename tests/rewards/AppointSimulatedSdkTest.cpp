@@ -83,9 +83,15 @@ class AppointSimulatedSdkTest : public ::testing::Test {
   Deposit deposit{store, ticker.clock, ticker.loop.Routines()};
   IncomeMultiplier accelerator{store, ticker.clock, ticker.loop.Routines()};
   Mine mine{Data(), store, ticker.loop.Routines(), deposit, EconomyPartners{&accelerator}};
-  Appoint appoint{store,        ticker.clock, ticker.loop.Routines(),
-                  sdk,          "a8a3917e6492476bea56dfd237d0f305cdc8a30de3c151ec",
-                  deposit,      accelerator};
+  Appoint appoint{store,
+                  ticker.clock,
+                  ticker.loop.Routines(),
+                  sdk,
+                  "a8a3917e6492476bea56dfd237d0f305cdc8a30de3c151ec",
+                  deposit,
+                  accelerator,
+                  Analytics::GameAnalytics::Registered(),
+                  MainThreadDispatcher::Queue()};
   bool deliveredOnMainThread = true;
   int deliveries = 0;
   Subscriptions subscriptions;

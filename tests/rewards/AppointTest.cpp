@@ -77,7 +77,9 @@ class AppointTest : public ::testing::Test {
   void StartAppoint() {
     subscriptions.Clear();
     appoint.reset();
-    appoint = std::make_unique<Appoint>(store, clock, routines, sdk, Key, deposit, accelerator);
+    appoint = std::make_unique<Appoint>(store, clock, routines, sdk, Key, deposit, accelerator,
+                                        GameAnalytics::Registered(),
+                                        MainThreadDispatcher::Queue());
     partners.appoint = appoint.get();
     mine3.SetPartners(partners);
     mine12.SetPartners(partners);
