@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/GameAnalytics.h"
 #include "economy/DateUtils.h"
 #include "economy/Deposit.h"
 #include "economy/Mine.h"
@@ -130,8 +131,15 @@ class RewardsViewsWorld {
   ViewPartners partners{sdk};
   Deposit deposit{store, clock, ticker.loop.Routines()};
   IncomeMultiplier accelerator{store, clock, ticker.loop.Routines()};
-  Appoint appoint{store,   clock,   ticker.loop.Routines(), sdk, std::string(48, 'a'),
-                  deposit, accelerator};
+  Appoint appoint{store,
+                  clock,
+                  ticker.loop.Routines(),
+                  sdk,
+                  std::string(48, 'a'),
+                  deposit,
+                  accelerator,
+                  Analytics::GameAnalytics::Registered(),
+                  MainThreadDispatcher::Queue()};
   Mine mine{EarnsOneASecond(3), store, ticker.loop.Routines(), deposit,
             EconomyPartners{&accelerator, &appoint, nullptr, nullptr, nullptr, nullptr}};
 
