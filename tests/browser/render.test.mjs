@@ -163,3 +163,24 @@ test('a shown dialog takes the focus, keeps Tab inside and gives the focus back 
   assert.equal(await page.evaluate(() => document.querySelector('.screens').inert), false);
   await page.close();
 });
+
+test('every button of the page, stamped panels included, is at least 44 px each way at 360 px wide', async () => {
+  const page = await render([
+    created(1, 'Object', 'coins-panel', 0, 'coins-panel'),
+    created(2, 'Object', 'coins-panel/first-half', 1, 'coins-panel'),
+    created(3, 'Object', 'mine-1', 2, 'mine', '1', 'mine'),
+    created(4, 'Object', 'coins-panel/content', 1, 'coins-panel'),
+    created(5, 'Object', 'lock-4', 4, 'lock', '4', 'lock'),
+  ]);
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.addStyleTag({ content: '*, *::before, *::after { animation: none !important; transition: none !important; }' });
+  const small = await page.evaluate(() => {
+    for (const element of document.querySelectorAll('[hidden]')) element.hidden = false;
+    return [...document.querySelectorAll('button')]
+      .map((button) => ({ id: button.id || button.className, box: button.getBoundingClientRect() }))
+      .filter(({ box }) => box.width < 44 || box.height < 44)
+      .map(({ id, box }) => `${id}: ${Math.round(box.width)} x ${Math.round(box.height)}`);
+  });
+  assert.deepEqual(small, []);
+  await page.close();
+});
