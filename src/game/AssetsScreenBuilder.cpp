@@ -32,12 +32,7 @@ LockUI::Widgets BuildCover(WidgetTree& tree, Widget& parent, Widget& covered,
 AssetsScreenBuilder::Built AssetsScreenBuilder::Build(WidgetTree& tree, Widget& parent,
                                                       const GameContent& content,
                                                       const ScreenPictures::AssetsTabs& pictures) {
-  return Fill(tree, tree.CreatePanel(parent, "assets-screen"), content, pictures);
-}
-
-AssetsScreenBuilder::Built AssetsScreenBuilder::Fill(WidgetTree& tree, Object& screen,
-                                                     const GameContent& content,
-                                                     const ScreenPictures::AssetsTabs& pictures) {
+  Object& screen = tree.CreatePanel(parent, "assets-screen");
   std::vector<Button*> buttons;
   std::vector<Image*> images;
   for (MineTab tab : MineTabs::All) {

@@ -42,9 +42,6 @@ class AssetsScreenBuilder {
   // Every lock of the content must cover a different part (ContentLoader checks it).
   static Built Build(WidgetTree& tree, Widget& parent, const GameContent& content,
                      const ScreenPictures::AssetsTabs& pictures);
-  // Into an assets-screen made by the scene's frame; the tabs go after what it holds already.
-  static Built Fill(WidgetTree& tree, Object& screen, const GameContent& content,
-                    const ScreenPictures::AssetsTabs& pictures);
 };
 
 }  // namespace tycoon

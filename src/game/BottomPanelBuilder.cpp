@@ -13,14 +13,7 @@ BottomPanelUi::Widgets BottomPanelBuilder::Build(WidgetTree& tree, Widget& paren
                                                  Widget& assetsScreen, Widget& investorsScreen,
                                                  Image& background,
                                                  const ScreenPictures::BottomPanel& pictures) {
-  return Fill(tree, tree.CreatePanel(parent, "bottom-panel"), assetsScreen, investorsScreen,
-              background, pictures);
-}
-
-BottomPanelUi::Widgets BottomPanelBuilder::Fill(WidgetTree& tree, Object& panel,
-                                                Widget& assetsScreen, Widget& investorsScreen,
-                                                Image& background,
-                                                const ScreenPictures::BottomPanel& pictures) {
+  Object& panel = tree.CreatePanel(parent, "bottom-panel");
   Button& assets = tree.Create<Button>(panel, "assets-button");
   Image& assetsImage = tree.Create<Image>(assets, "assets-image");
   Button& investors = tree.Create<Button>(panel, "investors-button");

@@ -20,10 +20,6 @@ class BottomPanelBuilder {
   static BottomPanelUi::Widgets Build(WidgetTree& tree, Widget& parent, Widget& assetsScreen,
                                       Widget& investorsScreen, Image& background,
                                       const ScreenPictures::BottomPanel& pictures);
-  // Into a bottom-panel made by the scene's frame.
-  static BottomPanelUi::Widgets Fill(WidgetTree& tree, Object& panel, Widget& assetsScreen,
-                                     Widget& investorsScreen, Image& background,
-                                     const ScreenPictures::BottomPanel& pictures);
 };
 
 }  // namespace tycoon

@@ -7,10 +7,7 @@
 namespace tycoon {
 
 InvestorsScreenUi::Widgets InvestorsScreenBuilder::Build(WidgetTree& tree, Widget& parent) {
-  return Fill(tree, tree.CreatePanel(parent, "investors-screen"));
-}
-
-InvestorsScreenUi::Widgets InvestorsScreenBuilder::Fill(WidgetTree& tree, Object& screen) {
+  Object& screen = tree.CreatePanel(parent, "investors-screen");
   Text& before = tree.Create<Text>(screen, "before-value-text");
   Text& after = tree.Create<Text>(screen, "after-value-text");
   Text& money = tree.Create<Text>(screen, "money-text");

@@ -20,8 +20,6 @@ namespace tycoon {
 class InvestorsScreenBuilder {
  public:
   static InvestorsScreenUi::Widgets Build(WidgetTree& tree, Widget& parent);
-  // Into an investors-screen made by the scene's frame.
-  static InvestorsScreenUi::Widgets Fill(WidgetTree& tree, Object& screen);
 };
 
 }  // namespace tycoon

@@ -9,8 +9,6 @@ namespace tycoon {
 class TopPanelBuilder {
  public:
   static TopPanel::Widgets Build(WidgetTree& tree, Widget& parent);
-  // Into a top-panel made by the scene's frame.
-  static TopPanel::Widgets Fill(WidgetTree& tree, Object& panel);
 };
 
 }  // namespace tycoon
