@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "engine/RoutineOwner.h"
+#include "engine/Subscriptions.h"
+#include "engine/FrameLoop.h"
+#include "engine/RoutineScheduler.h"
+#include "numerics/BigRational.h"
+#include "platform/WidgetTree.h"
+
+namespace tycoon {
+
+class Mine;
+class StringLocalizer;
+
+// The panel of one mine: open or closed, name, level, income, price, staff, the production bar
+// and the seconds left; its buttons call the mine. It shows only what the mine publishes, and
+// listens only while visible: becoming visible it subscribes, binds its buttons and has the mine
+// republish; becoming hidden it drops exactly those and stops its bar.
+//
+//   MineUi panel(widgets, pictures, mine, localizer, frameLoop);  // widgets from MinePanelBuilder
+//   tree.Press("mine-12/click-button");                           // Mine::OnMiningClick
+//
+// Texts are made only when what they show has changed: the mine republishes its income every
+// second, and a screen full of automated mines must cost next to nothing per frame.
+class MineUi {
+ public:
+  static constexpr std::string_view CLICK = "click_key";
+  static constexpr std::string_view MAX = "max_key";
+  static constexpr std::string_view TableName = "StringLocalizationTable";
+  static constexpr std::string_view TextSpriteCurrencyIcon = "<sprite name=\"CurrencyIcon\">";
+
+  static constexpr Color _notAvailableColor = Color::FromBytes(77, 77, 77, 255);
+  static constexpr Color _disabledColor = Color::FromBytes(77, 77, 77, 0);
+  static constexpr Color _availableColor = Color::FromBytes(238, 183, 75, 255);
+
+  struct Widgets {
+    Widget& panel;  // the view is visible exactly while this is
+    Widget& closedUi;
+    Widget& openedUi;
+    Text& costText;
+    Button& openMineButton;
+    Image& openButtonImage;
+    Text& nameText;
+    Text& mineNameText;
+    Text& levelText;
+    Button& upgradeLevelButton;
+    Image& upgradeLevelImage;
+    Button& upgrade1Button;  // insider; its first child image shows the insider
+    Button& upgrade2Button;  // optimizer; likewise
+    Button& managerButton;   // likewise
+    Button& clickButton;
+    Image& clickButtonImage;
+    Text& incomeText;
+    Text& upgradeText;
+    Text& time;
+    Widget& progressManual;  // its horizontal scale is the progress
+    Widget& progressAutomate;
+    // Only the tutorial mine's panel has them; all six or none.
+    std::array<Widget*, 6> arrowSteps{};
+  };
+
+  // Authored pictures.
+  struct Pictures {
+    std::string defaultInsiderIcon;
+    std::string defaultManagerIcon;
+    std::string defaultOptimizatorIcon;
+    std::string openButtonDisabledSprite;
+    std::string openButtonEnabledSprite;
+  };
+
+  MineUi(const Widgets& widgets, Pictures pictures, Mine& mine, StringLocalizer& localizer,
+         FrameLoop& frameLoop);
+  MineUi(const MineUi&) = delete;
+  MineUi& operator=(const MineUi&) = delete;
+
+  // "level/next multiple of 50 above it": 49 reads 49/50, 50 reads 50/100.
+  static std::string GetLevelString(std::int32_t level);
+  // "MM:SS" below an hour; from an hour on "H:MM:SS", so that a long countdown reads true.
+  static std::string FormatSeconds(std::int32_t total);
+
+  bool IsVisible() const { return _visible; }
+  bool ProgressContinued() const { return _progressContinued; }
+
+ private:
+  void OnVisibilityChanged(bool visible);
+  void OnBecameVisible();
+  void OnBecameHidden();
+
+  void ShowOpenClosedStatus(bool opened);
+  void ShowUpgradeCost(const BigRational& price);
+  void ShowLevel(std::int32_t level);
+  void ShowIncome(const BigRational& income, bool accelerated);
+  void ShowClickButtonStatus(bool usable);
+  void ShowCurrentSeconds(std::int32_t seconds);
+  void ShowMineName(const std::string& key);
+  void ShowAutomateStatus(bool automated);
+  void ShowOprimizerLogo(bool hired);
+  void ShowInsiderHired(bool hired);
+  void ShowOpenButtonImageColor(bool affordable);
+  void ShowProgressClick(float seconds);
+  void OnTutorialLevelChanged(std::int32_t level);
+  void ShowProgressDuration(float duration, bool continued);
+  void SetProgressX(float x);
+
+  void OpenMine();
+  void OnIncomeClick();
+  void UpgradeMineLevel();
+  void UpgradeIncome1();
+  void UpgradeIncome2();
+  void AutomateMine();
+
+  Widgets _w;
+  Pictures _pictures;
+  Mine& _mine;
+  StringLocalizer& _localizer;
+  FrameLoop& _frameLoop;
+  Image* _managerImage;
+  Image* _insiderImage;
+  Image* _optimizerImage;
+  const BigRational _multipliedCoefficient{3};
+
+  bool _visible = false;
+  bool _progressContinued = false;
+  RoutineOwner _routines;
+  RoutineHandle _progress;
+  Subscriptions _whileVisible;
+  Subscriptions _visibility;
+
+  // What the formatted texts show now, so that an unchanged value is not formatted again.
+  std::optional<std::int32_t> _shownLevel;
+  std::optional<BigRational> _shownPrice;
+  struct ShownIncome {
+    BigRational income;
+    BigRational multiplier;
+    bool accelerated = false;
+  };
+  std::optional<ShownIncome> _shownIncome;
+  std::optional<bool> _shownAffordable;
+  // Seconds in digits, or the hint key looked up (CLICK or MAX).
+  std::optional<std::int32_t> _shownSeconds;
+  std::string_view _shownHint;
+};
+
+}  // namespace tycoon
