@@ -1,0 +1,13 @@
+#include "ui/OptimizerDialogUI.h"
+
+#include <utility>
+
+namespace tycoon {
+
+OptimizerDialogUI::OptimizerDialogUI(const Widgets& widgets, Pictures pictures, const Models& models)
+    : StaffHireDialog(widgets, std::move(pictures), models,
+                      Member{&DialogController::OptimizerDialogEvent,
+                             &DialogController::CloseOptimizerDialogEvent,
+                             &DialogController::HireOptimizerClick, TutorialArrowLevel}) {}
+
+}  // namespace tycoon

@@ -1,0 +1,144 @@
+#include "ui/StaffHireDialog.h"
+
+#include <string>
+#include <utility>
+
+#include "economy/InsiderAsset.h"
+#include "economy/ManagerAsset.h"
+#include "economy/OptimizerAsset.h"
+#include "economy/SavedAmount.h"
+#include "numerics/CurrencyDisplayer.h"
+#include "rewards/Appoint.h"
+#include "services/AudioPlayer.h"
+#include "ui/TutorialStateMachine.h"
+
+namespace tycoon {
+namespace {
+
+void SwitchButton(Button& button, bool on) {
+  button.SetEnabled(on);
+  button.SetInteractable(on);
+}
+
+}  // namespace
+
+template <typename Offer>
+StaffHireDialog<Offer>::StaffHireDialog(const Widgets& widgets, Pictures pictures,
+                                        const Models& models, Member member)
+    : _w(widgets), _pictures(std::move(pictures)), _models(models), _member(member) {
+  _visibility.Add(_w.view.VisibilityChanged, [this](bool visible) { OnVisibilityChanged(visible); });
+  // Made after the tree announced visibility: nobody will tell it, so it looks itself.
+  if (_w.view.Tree().VisibilityAnnounced() && _w.view.ActiveInHierarchy()) {
+    OnVisibilityChanged(true);
+  }
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::OnVisibilityChanged(bool visible) {
+  if (visible == _visible) return;
+  _visible = visible;
+  if (visible) {
+    OnBecameVisible();
+  } else {
+    _whileVisible.Clear();
+  }
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::OnBecameVisible() {
+  // Off until the first word from the ad coordinator, whatever the offer.
+  SwitchButton(_w.buyButton, false);
+  _buyButtonCanvasGroup = dynamic_cast<Group*>(_w.buyButton.Parent());
+
+  DialogController& dialogs = _models.dialogController;
+  Subscriptions& s = _whileVisible;
+  s.Add(dialogs.*_member.openEvent,
+        [this](const Offer& record, bool isHired) { ShowDialog(record, isHired); });
+  s.Add(dialogs.*_member.closeEvent, [this] { OnCloseDialogClick(); });
+  s.Add(_models.appoint.IsAdLoadedEvent, [this](bool loaded) { ShowLoadAddStatus(loaded); });
+  s.Add(_models.tutorialStateMachine.TutorialLevelChanged,
+        [this](std::int32_t level) { OnTutorialLevelChanged(level); });
+  _models.tutorialStateMachine.RefreshEvents();
+
+  s.Add(_w.closeDialogButton.Pressed, [this] { OnCloseDialogClick(); });
+  s.Add(_w.okButton.Pressed, [this] { OnCloseDialogClick(); });
+  s.Add(_w.buyButton.Pressed, [this] { BuyButtonClick(); });
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::ShowDialog(const Offer& record, bool isHired) {
+  _currentData = record;
+  _isHired = isHired;
+  _w.staffImage.SetPicture(record._sprite);
+  // The name as the author wrote it: staff names are not translated.
+  _w.staffNameText.SetText(record._name);
+  if constexpr (requires { record._multiplier; }) {
+    if (_w.multiplierText) _w.multiplierText->SetText("X" + std::to_string(record._multiplier));
+  }
+  _w.dialog.SetActive(true);
+  _w.buyButton.SetActive(!isHired);
+  _w.okButton.SetActive(isHired);
+  if (isHired) return;
+
+  switch (record._currency) {
+    case BoostCurrency::Advertising:
+      _w.buyButtonText.SetText("");
+      _w.buyButtonText.SetActive(false);
+      _w.iconCurrency.SetActive(false);
+      _w.iconAd.SetActive(true);
+      break;
+    case BoostCurrency::Gold:
+    case BoostCurrency::Dollars: {
+      const BigRational amount = SavedAmount::ParseAuthored(record._amount, "a staff offer");
+      _w.buyButtonText.SetText(CurrencyDisplayer::DisplayCurrency(amount));
+      _w.iconCurrency.SetPicture(record._currency == BoostCurrency::Gold ? _pictures.crystal
+                                                                         : _pictures.money);
+      _w.buyButtonText.SetActive(true);
+      _w.iconCurrency.SetActive(true);
+      _w.iconAd.SetActive(false);
+      break;
+    }
+    default:
+      // An offer of no known currency cannot be hired; the dialog shows it as it stands.
+      break;
+  }
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::OnCloseDialogClick() {
+  _models.audioPlayer.PlayClickSound();
+  _w.dialog.SetActive(false);
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::BuyButtonClick() {
+  (_models.dialogController.*_member.hire)();
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::ShowLoadAddStatus(bool loaded) {
+  if (_currentData && _currentData->_currency == BoostCurrency::Advertising && !_isHired) {
+    SetBuyButtonEnabled(loaded);
+    _w.loadingAdStatus.SetActive(!loaded);
+  } else {
+    SetBuyButtonEnabled(true);
+    _w.loadingAdStatus.SetActive(false);
+  }
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::SetBuyButtonEnabled(bool enabled) {
+  SwitchButton(_w.buyButton, enabled);
+  if (_buyButtonCanvasGroup) _buyButtonCanvasGroup->SetAlpha(enabled ? 1.0f : 0.55f);
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::OnTutorialLevelChanged(std::int32_t level) {
+  _w.tutorialArrow.SetActive(level == _member.arrowLevel);
+}
+
+template class StaffHireDialog<ManagerAsset>;
+template class StaffHireDialog<OptimizerAsset>;
+template class StaffHireDialog<InsiderAsset>;
+
+}  // namespace tycoon

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Subscriptions.h"
+#include "platform/WidgetTree.h"
+#include "ui/DialogController.h"
+
+namespace tycoon {
+
+class Appoint;
+class AudioPlayer;
+class TutorialStateMachine;
+
+// The widgets of one of the three dialogs (game/StaffDialogBuilder makes them).
+struct StaffDialogWidgets {
+  Widget& view;  // listens while this is visible
+  Widget& dialog;
+  Image& staffImage;
+  Text& staffNameText;
+  Button& closeDialogButton;
+  Button& buyButton;  // its parent, if a group, fades it while off
+  Button& okButton;
+  Text& buyButtonText;
+  Widget& loadingAdStatus;
+  Text* multiplierText;  // the insider's only
+  Image& iconCurrency;
+  Image& iconAd;
+  Widget& tutorialArrow;
+};
+
+// Authored pictures of the currency icon beside a price.
+struct StaffDialogPictures {
+  std::string money;
+  std::string crystal;
+};
+
+struct StaffDialogModels {
+  DialogController& dialogController;
+  Appoint& appoint;
+  AudioPlayer& audioPlayer;
+  TutorialStateMachine& tutorialStateMachine;
+};
+
+// The one design of the three staff hire dialogs (manager, optimizer, insider): the offer a mine
+// passes through the dialog controller, its picture, name and price in money or gold, or a video
+// instead of a price, or only an OK button once that staff member is hired. The buy button goes
+// back to the mine through the controller; the mine pays, hires and has the dialog closed.
+//
+// The view's own object stays visible, so that it hears open requests while its dialog is
+// closed; the dialog is a child shown and hidden. Offer is ManagerAsset, OptimizerAsset or
+// InsiderAsset; the insider's multiplier is shown only where the offer has one.
+template <typename Offer>
+class StaffHireDialog {
+ public:
+  using Widgets = StaffDialogWidgets;
+  using Pictures = StaffDialogPictures;
+  using Models = StaffDialogModels;
+
+  // How one member of the three differs from the others.
+  struct Member {
+    Event<const Offer&, bool> DialogController::*openEvent;
+    Event<> DialogController::*closeEvent;
+    void (DialogController::*hire)();
+    std::int32_t arrowLevel;  // the tutorial level whose hint points into this dialog
+  };
+
+  StaffHireDialog(const Widgets& widgets, Pictures pictures, const Models& models, Member member);
+  StaffHireDialog(const StaffHireDialog&) = delete;
+  StaffHireDialog& operator=(const StaffHireDialog&) = delete;
+
+  void ShowDialog(const Offer& record, bool isHired);
+  void OnCloseDialogClick();
+  void BuyButtonClick();
+  void ShowLoadAddStatus(bool loaded);
+  void SetBuyButtonEnabled(bool enabled);
+  void OnTutorialLevelChanged(std::int32_t level);
+
+  bool IsVisible() const { return _visible; }
+  // The offer shown last, and whether it was hired then.
+  const std::optional<Offer>& CurrentData() const { return _currentData; }
+  bool IsHired() const { return _isHired; }
+
+ private:
+  void OnVisibilityChanged(bool visible);
+  void OnBecameVisible();
+
+  Widgets _w;
+  Pictures _pictures;
+  Models _models;
+  Member _member;
+  std::optional<Offer> _currentData;
+  bool _isHired = false;
+  Group* _buyButtonCanvasGroup = nullptr;
+  bool _visible = false;
+  Subscriptions _whileVisible;
+  Subscriptions _visibility;
+};
+
+}  // namespace tycoon
