@@ -75,10 +75,23 @@ ScreenPictures ScreenPictures::Parse(const std::string& name, std::string_view t
   pictures.shortageDialog.goldIcon = shortage.Picture("goldIcon");
   shortage.RefuseUnknown();
 
+  Group mine(name, root, "minePanel");
+  pictures.minePanel.defaultInsiderIcon = mine.Picture("defaultInsiderIcon");
+  pictures.minePanel.defaultManagerIcon = mine.Picture("defaultManagerIcon");
+  pictures.minePanel.defaultOptimizerIcon = mine.Picture("defaultOptimizerIcon");
+  pictures.minePanel.openButtonEnabled = mine.Picture("openButtonEnabled");
+  pictures.minePanel.openButtonDisabled = mine.Picture("openButtonDisabled");
+  mine.RefuseUnknown();
+
+  Group staff(name, root, "staffDialogs");
+  pictures.staffDialogs.money = staff.Picture("money");
+  pictures.staffDialogs.gold = staff.Picture("gold");
+  staff.RefuseUnknown();
+
   for (auto it = root.begin(); it != root.end(); ++it) {
     const std::string& key = it.key();
     if (key != "bottomPanel" && key != "assetsTabs" && key != "lockButton" &&
-        key != "shortageDialog") {
+        key != "shortageDialog" && key != "minePanel" && key != "staffDialogs") {
       throw ContentError(name, "", key, "unknown field");
     }
   }

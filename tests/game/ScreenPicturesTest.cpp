@@ -21,6 +21,9 @@ TEST(ScreenPicturesTest, TheShippedFileNamesEveryPicture) {
   EXPECT_NE(pictures.assetsTabs.selected, pictures.assetsTabs.unselected);
   EXPECT_NE(pictures.lockButton.available, pictures.lockButton.unavailable);
   EXPECT_FALSE(pictures.shortageDialog.goldIcon.empty());
+  EXPECT_NE(pictures.minePanel.defaultManagerIcon, pictures.minePanel.defaultInsiderIcon);
+  EXPECT_NE(pictures.minePanel.openButtonEnabled, pictures.minePanel.openButtonDisabled);
+  EXPECT_NE(pictures.staffDialogs.money, pictures.staffDialogs.gold);
 }
 
 TEST(ScreenPicturesTest, BrokenFilesAreRefusedNamingTheField) {
@@ -29,7 +32,11 @@ TEST(ScreenPicturesTest, BrokenFilesAreRefusedNamingTheField) {
                     "investorsBackground": "d"},
     "assetsTabs": {"selected": "e", "unselected": "f"},
     "lockButton": {"available": "g", "unavailable": "h"},
-    "shortageDialog": {"goldIcon": "i"}})");
+    "shortageDialog": {"goldIcon": "i"},
+    "minePanel": {"defaultInsiderIcon": "j", "defaultManagerIcon": "k",
+                  "defaultOptimizerIcon": "l", "openButtonEnabled": "m",
+                  "openButtonDisabled": "n"},
+    "staffDialogs": {"money": "o", "gold": "p"}})");
   EXPECT_EQ(ScreenPictures::Parse("screens.json", valid.dump()).lockButton.unavailable, "h");
   const struct {
     const char* name;
@@ -42,6 +49,8 @@ TEST(ScreenPicturesTest, BrokenFilesAreRefusedNamingTheField) {
        "screens.json, field \"lockButton.available\": missing"},
       {"empty picture", [](Json& j) { j["bottomPanel"]["selected"] = ""; },
        "screens.json, field \"bottomPanel.selected\": must be a picture name, not \"\""},
+      {"missing mine panel picture", [](Json& j) { j["minePanel"].erase("openButtonDisabled"); },
+       "screens.json, field \"minePanel.openButtonDisabled\": missing"},
       {"not a text", [](Json& j) { j["shortageDialog"]["goldIcon"] = 3; },
        "screens.json, field \"shortageDialog.goldIcon\": must be a picture name, not 3"},
       {"misspelt picture", [](Json& j) { j["assetsTabs"]["selcted"] = "x"; },

@@ -37,6 +37,8 @@ inline ScreenPictures TestPictures() {
   p.assetsTabs = {"tab-on", "tab-off"};
   p.lockButton = {"unlock-on", "unlock-off"};
   p.shortageDialog = {"gold"};
+  p.minePanel = {"insider-default", "manager-default", "optimizer-default", "open-on", "open-off"};
+  p.staffDialogs = {"money", "crystal"};
   return p;
 }
 
