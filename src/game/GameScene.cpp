@@ -6,8 +6,10 @@
 #include "game/CurrentScreenDialogBuilder.h"
 #include "game/FutureIncomeDialogBuilder.h"
 #include "game/InvestorsScreenBuilder.h"
+#include "game/MinePanelBuilder.h"
 #include "game/NoResourcesDialogBuilder.h"
 #include "game/OfflineIncomeDialogBuilder.h"
+#include "game/StaffDialogBuilder.h"
 #include "game/TopPanelBuilder.h"
 #include "rewards/AdvertisingPanelUi.h"
 #include "rewards/FutureIncomeUi.h"
@@ -15,9 +17,13 @@
 #include "ui/AssetsScreenUi.h"
 #include "ui/BottomPanelUi.h"
 #include "ui/CurrentScreenDialog.h"
+#include "ui/InsiderDialogUi.h"
 #include "ui/InvestorsScreenUi.h"
 #include "ui/LockUI.h"
+#include "ui/ManagerDialogUI.h"
+#include "ui/MineUi.h"
 #include "ui/NoResourcesUI.h"
+#include "ui/OptimizerDialogUI.h"
 #include "ui/TopPanel.h"
 
 namespace tycoon {
@@ -63,8 +69,21 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                                               pictures.bottomPanel.investorsBackground},
                       BottomPanelUi::Models{audio, tutorial, dialogs});
 
-  // Mine panels, one per mine under _mineParents[index], the tutorial arrows on the tutorial
-  // mine's panel: MinePanelBuilder and MineUi go here.
+  // Mine panels, one per mine on its tab; the tutorial mine's panel carries the hint arrows of
+  // tutorial levels 1 to 6.
+  const MineUi::Pictures minePictures{
+      pictures.minePanel.defaultInsiderIcon, pictures.minePanel.defaultManagerIcon,
+      pictures.minePanel.defaultOptimizerIcon, pictures.minePanel.openButtonDisabled,
+      pictures.minePanel.openButtonEnabled};
+  for (std::size_t i = 0; i < model.MineCount(); ++i) {
+    Mine& mine = model.MineAt(i);
+    const MineUi::Widgets panel = MinePanelBuilder::Build(tree, *_mineParents[i], mine.SaveId(),
+                                                          mine.IsTutorialMine());
+    for (Widget* arrow : panel.arrowSteps) {
+      if (arrow) _hintArrows.push_back(arrow);
+    }
+    Keep<MineUi>(panel, minePictures, mine, _localizer, model.Loop());
+  }
 
   // The ad panel belongs to the Assets screen (as on the page): it follows the videos only while
   // that screen shows.
@@ -77,7 +96,19 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                        services.Ads(), audio);
   Keep<OfflineIncomeUi>(OfflineIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
                         services.Ads(), audio, analytics);
-  // The staff dialogs, the tutorial hints, sound settings, privacy consent and exit go here.
+  const StaffDialogPictures currencies{pictures.staffDialogs.money, pictures.staffDialogs.gold};
+  const StaffDialogModels staffModels{dialogs, services.Ads(), audio, tutorial};
+  const StaffDialogWidgets manager = StaffDialogBuilder::Build(tree, root, "manager-dialog", false);
+  const StaffDialogWidgets optimizer =
+      StaffDialogBuilder::Build(tree, root, "optimizer-dialog", false);
+  const StaffDialogWidgets insider = StaffDialogBuilder::Build(tree, root, "insider-dialog", true);
+  Keep<ManagerDialogUI>(manager, currencies, staffModels);
+  Keep<OptimizerDialogUI>(optimizer, currencies, staffModels);
+  Keep<InsiderDialogUi>(insider, currencies, staffModels);
+  for (const StaffDialogWidgets* dialog : {&manager, &optimizer, &insider}) {
+    _hintArrows.push_back(&dialog->tutorialArrow);
+  }
+  // The tutorial hints, sound settings, privacy consent and exit go here.
 
   // The shortage dialog lies above every other dialog: a purchase refused in any of them (a hire,
   // gold for the offline income) opens it while that dialog stays open.

@@ -39,6 +39,8 @@ class GameScene {
   StringLocalizer& Localizer() { return _localizer; }
   // The parent of each mine's panel, by mine index.
   const std::vector<Widget*>& MineParents() const { return _mineParents; }
+  // The tutorial's hint arrows made so far: the tutorial mine's six and one per staff dialog.
+  const std::vector<Widget*>& HintArrows() const { return _hintArrows; }
 
  private:
   // Tells the views whether they are visible: the last object of the creation phase.
@@ -64,6 +66,7 @@ class GameScene {
   WidgetTree& _tree;
   StringLocalizer _localizer;
   std::vector<Widget*> _mineParents;
+  std::vector<Widget*> _hintArrows;
   std::vector<std::shared_ptr<void>> _views;  // creation order
   VisibilityAnnouncer _announcer;
 };
