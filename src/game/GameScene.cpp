@@ -2,6 +2,7 @@
 
 #include "game/AdvertisingPanelBuilder.h"
 #include "game/AssetsScreenBuilder.h"
+#include "game/AssetsTutorialPanelBuilder.h"
 #include "game/BottomPanelBuilder.h"
 #include "game/CurrentScreenDialogBuilder.h"
 #include "game/FutureIncomeDialogBuilder.h"
@@ -9,12 +10,15 @@
 #include "game/MinePanelBuilder.h"
 #include "game/NoResourcesDialogBuilder.h"
 #include "game/OfflineIncomeDialogBuilder.h"
+#include "game/SceneMotion.h"
 #include "game/StaffDialogBuilder.h"
 #include "game/TopPanelBuilder.h"
+#include "game/TutorialDialogBuilder.h"
 #include "rewards/AdvertisingPanelUi.h"
 #include "rewards/FutureIncomeUi.h"
 #include "rewards/OfflineIncomeUi.h"
 #include "ui/AssetsScreenUi.h"
+#include "ui/AssetsTutorialPanel.h"
 #include "ui/BottomPanelUi.h"
 #include "ui/CurrentScreenDialog.h"
 #include "ui/InsiderDialogUi.h"
@@ -25,12 +29,13 @@
 #include "ui/NoResourcesUI.h"
 #include "ui/OptimizerDialogUI.h"
 #include "ui/TopPanel.h"
+#include "ui/TutorialDialog.h"
 
 namespace tycoon {
 
 GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                      StringTables& strings, const ScreenPictures& pictures,
-                     const ServiceSettings& settings)
+                     const MotionContent& motion, const ServiceSettings& settings)
     : _model(model), _tree(tree), _localizer(strings), _announcer(tree) {
   (void)settings;  // the privacy dialog's addresses
   Object& root = tree.Root();
@@ -47,6 +52,8 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   const AssetsScreenBuilder::Built assets =
       AssetsScreenBuilder::Build(tree, root, model.Content(), pictures.assetsTabs);
   _mineParents = assets.mineParents;
+  const AssetsTutorialPanel::Widgets assetsHints =
+      AssetsTutorialPanelBuilder::Build(tree, assets.screen.object);
   const InvestorsScreenUi::Widgets investorsWidgets = InvestorsScreenBuilder::Build(tree, root);
   const BottomPanelUi::Widgets bottomWidgets = BottomPanelBuilder::Build(
       tree, root, assets.screen.object, investorsWidgets.object, background, pictures.bottomPanel);
@@ -60,6 +67,7 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                  LockUI::Pictures{pictures.lockButton.available, pictures.lockButton.unavailable},
                  model.LockAt(cover.lockIndex));
   }
+  Keep<AssetsTutorialPanel>(assetsHints, tutorial, _localizer);
   Keep<InvestorsScreenUi>(investorsWidgets,
                           InvestorsScreenUi::Models{deposit, audio, tutorial, analytics});
   Keep<BottomPanelUi>(bottomWidgets,
@@ -108,7 +116,18 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   for (const StaffDialogWidgets* dialog : {&manager, &optimizer, &insider}) {
     _hintArrows.push_back(&dialog->tutorialArrow);
   }
-  // The tutorial hints, sound settings, privacy consent and exit go here.
+  // The tutorial's hint text of steps 2 to 6 lies over everything but never catches a press.
+  Keep<TutorialDialog>(TutorialDialogBuilder::Build(tree, root), tutorial, _localizer);
+  // Sound settings, privacy consent and exit go here.
+
+  // What moves for its looks: every hint arrow of the scene, and content's pictures on the
+  // screens.
+  _hintArrows.push_back(&assetsHints._arrowStep8);
+  _hintArrows.push_back(&assetsHints._arrowStep10);
+  for (Widget* arrow : investorsWidgets.arrowsStep8) {
+    if (arrow != nullptr) _hintArrows.push_back(arrow);
+  }
+  Keep<SceneMotion>(tree, model.Loop(), motion, _hintArrows);
 
   // The shortage dialog lies above every other dialog: a purchase refused in any of them (a hire,
   // gold for the offline income) opens it while that dialog stays open.

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "game/GameModel.h"
 #include "game/GameServices.h"
+#include "game/MotionContent.h"
 #include "game/ScreenPictures.h"
 #include "platform/StringLocalizer.h"
 #include "platform/StringTables.h"
@@ -20,7 +21,7 @@ namespace tycoon {
 // phase has run and before any start phase. Made after the model and the services and before
 // the model's Start; they must outlive it.
 //
-//   GameScene scene(model, services, tree, strings, pictures, settings);
+//   GameScene scene(model, services, tree, strings, pictures, motion, settings);
 //   model.Start();   // creation phases, then visibility told, then start phases
 //
 // Adding a view: call its builder in the constructor, under the parent its place in the scene
@@ -29,7 +30,8 @@ namespace tycoon {
 class GameScene {
  public:
   GameScene(GameModel& model, GameServices& services, WidgetTree& tree, StringTables& strings,
-            const ScreenPictures& pictures, const ServiceSettings& settings);
+            const ScreenPictures& pictures, const MotionContent& motion,
+            const ServiceSettings& settings);
   // Views go newest first, so that one made later may hold on to one made before.
   ~GameScene();
   GameScene(const GameScene&) = delete;
@@ -39,7 +41,8 @@ class GameScene {
   StringLocalizer& Localizer() { return _localizer; }
   // The parent of each mine's panel, by mine index.
   const std::vector<Widget*>& MineParents() const { return _mineParents; }
-  // The tutorial's hint arrows made so far: the tutorial mine's six and one per staff dialog.
+  // Every hint arrow of the scene (the tutorial mine's six, one per staff dialog, the Assets
+  // hint panel's two, the Investors screen's three); each swings while shown.
   const std::vector<Widget*>& HintArrows() const { return _hintArrows; }
 
  private:

@@ -11,6 +11,7 @@
 #include "game/GameModel.h"
 #include "game/GameScene.h"
 #include "game/GameServices.h"
+#include "game/MotionContent.h"
 #include "game/ScreenPictures.h"
 #include "game/StringTableLoader.h"
 #include "platform/MemoryStringTables.h"
@@ -98,13 +99,15 @@ class GameDriver {
     explicit Session(GameDriver& driver)
         : settings(ServiceSettings::Load(Folder() + "/settings.json")),
           pictures(ScreenPictures::Load(Folder())),
+          motion(MotionContent::LoadFolder(Folder())),
           strings(English()),
           model(Content(), driver._store, driver._clock, loop),
           services(model, settings, adSdk, analyticsSdk, audio),
-          scene(model, services, tree, strings, pictures, settings) {}
+          scene(model, services, tree, strings, pictures, motion, settings) {}
 
     ServiceSettings settings;
     ScreenPictures pictures;
+    MotionContent motion;
     ScriptedAdSdk adSdk;
     ScriptedAnalyticsSdk analyticsSdk;
     RecordingAudioOutput audio;

@@ -18,6 +18,7 @@
 #include "game/GameServices.h"
 #include "game/ScreenPictures.h"
 #include "game/GameScene.h"
+#include "game/MotionContent.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/MemoryStringTables.h"
 #include "platform/StringLocalizer.h"
@@ -157,7 +158,8 @@ class ScreensWorld {
                                            {"business_screen_key", "On Business"}})}};
   WidgetTree tree;
   ScreenPictures pictures = TestPictures();
-  GameScene scene{model, services, tree, strings, pictures, settings};
+  MotionContent motion;  // the arrows' default swing, no decorations
+  GameScene scene{model, services, tree, strings, pictures, motion, settings};
 };
 
 }  // namespace tycoon::testing
