@@ -92,6 +92,10 @@ class WidgetTree {
   }
 
   Widget* Find(std::string_view id) const;
+  // The widget a change record names, or null once it is destroyed.
+  Widget* BySerial(std::uint32_t serial) const {
+    return serial < _widgets.size() ? _widgets[serial].get() : nullptr;
+  }
   // The widget with this id, of this kind; throws std::out_of_range when there is none and
   // std::logic_error when it is of another kind (a test or a builder got an id wrong).
   template <typename T>

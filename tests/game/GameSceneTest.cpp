@@ -68,5 +68,41 @@ TEST(GameScene, HidingAndShowingAScreenSubscribesEachHandlerOnce) {
   }
 }
 
+// Every mine open and run by its manager, every lock open, past the tutorial.
+void EverythingRunning(KeyValueStore& store) {
+  TutorialDone(store);
+  for (int id = 1; id <= 36; ++id) {
+    store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
+    store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, id), 1);
+  }
+  for (int id = 1; id <= 7; ++id) store.SetInt(SaveKeys::ForObject(SaveKeys::LockLevelStatusKey, id), 1);
+}
+
+TEST(GameScene, WhatIsHiddenDoesNoWorkAndChangesNothingOnScreen) {
+  GameDriver game(EverythingRunning);
+  game.Play(3);
+  FrameLoop& loop = game.Loop();
+  const std::size_t perFrameOnAssets = loop.UpdatePhase.SubscriberCount();
+  const std::size_t routinesOnAssets = loop.Routines().RunningCount();
+  ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
+  game.Play(1);
+  game.Tree().TakeChanges();
+  EXPECT_LE(loop.UpdatePhase.SubscriberCount(), perFrameOnAssets);
+  EXPECT_LE(loop.Routines().RunningCount(), routinesOnAssets);
+  // A few seconds of every mine paying: only what is in view changes.
+  game.Play(5);
+  const std::vector<WidgetChange> changes = game.Tree().TakeChanges();
+  EXPECT_FALSE(changes.empty());  // the balances, the Investors screen's figures
+  for (const WidgetChange& change : changes) {
+    const Widget* widget = game.Tree().BySerial(change.widget);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->ActiveInHierarchy()) << widget->Id() << " " << ToString(change.property);
+  }
+  // Shown again: the same per-frame work and routines as before.
+  ASSERT_TRUE(game.Press("bottom-panel/assets-button"));
+  game.Frames(1);
+  EXPECT_EQ(loop.UpdatePhase.SubscriberCount(), perFrameOnAssets);
+}
+
 }  // namespace
 }  // namespace tycoon

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,12 @@ class GameDriver {
     Open();
   }
   void Restart() { Restart(std::chrono::seconds(0)); }
+  // Quits, changes the save as hours of play would have, and starts again.
+  void RestartWith(const std::function<void(KeyValueStore&)>& change) {
+    Close();
+    change(_store);
+    Open();
+  }
 
   // The player's press; true when it reached the button's handlers.
   bool Press(const std::string& id) { return _session->tree.Press(id); }
