@@ -263,6 +263,46 @@ TEST_F(MinePanelTest, AnAutomatedMineOfNoSecondsShowsTheRunningHint) {
   EXPECT_FALSE(tree.Get<Button>("mine-2/click-button").IsPressable());
 }
 
+TEST_F(MinePanelTest, TextsAskedForBeforeTheTablesArriveLandUnlessDigitsCameSince) {
+  // In the browser the tables come some time after the start.
+  MemoryStringTables late;
+  StringLocalizer lateLocalizer(late);
+  SaveOpenMine(store, 2, false);
+  Mine& mine = world.AddMine(AuthoredMine(2, "20", "1500", 1));
+  MineUi panel(MinePanelBuilder::Build(tree, tab, 2, false), Pictures(), mine, lateLocalizer,
+               world.loop);
+  Start();
+  Frame();
+  ASSERT_TRUE(tree.Press("mine-2/click-button"));
+  Frames(4);  // 0 seconds: the hint is asked for and waits
+  ASSERT_TRUE(tree.Press("mine-2/click-button"));
+  EXPECT_EQ(TextOf("mine-2/time-text"), "00:01");
+  Frames(4);  // 0 again: the same hint, asked for again since digits came between
+  late.Load({English()});
+  EXPECT_EQ(TextOf("mine-2/time-text"), "Tap to mine");
+  EXPECT_EQ(TextOf("mine-2/name-text"), "Driftwood");
+
+  // Digits written after a hint was asked for stay when the hint arrives.
+  MemoryStringTables later;
+  StringLocalizer laterLocalizer(later);
+  MemoryKeyValueStore secondStore;
+  SaveOpenMine(secondStore, 3, false);
+  EconomyWorld second(secondStore, clock);
+  WidgetTree secondTree;
+  Object& secondTab = secondTree.CreatePanel(secondTree.Root(), "coins-tab");
+  Mine& third = second.AddMine(AuthoredMine(3, "20", "1500", 1));
+  MineUi thirdPanel(MinePanelBuilder::Build(secondTree, secondTab, 3, false), Pictures(), third,
+                    laterLocalizer, second.loop);
+  secondTree.AnnounceVisibility();
+  second.Start();
+  second.Advance(0.25);
+  ASSERT_TRUE(secondTree.Press("mine-3/click-button"));
+  second.Advance(1.0);  // the hint waits
+  ASSERT_TRUE(secondTree.Press("mine-3/click-button"));
+  later.Load({English()});
+  EXPECT_EQ(secondTree.Get<Text>("mine-3/time-text").Content(), "00:01");
+}
+
 TEST_F(MinePanelTest, StaffPicturesAreTheDefaultsUntilHired) {
   SaveOpenMine(store, 2, false);
   AddMine(AuthoredMine(2, "20", "1500", 2));
