@@ -5,18 +5,25 @@
 #include "game/AssetsTutorialPanelBuilder.h"
 #include "game/BottomPanelBuilder.h"
 #include "game/CurrentScreenDialogBuilder.h"
+#include "game/ExitDetectorBuilder.h"
 #include "game/FutureIncomeDialogBuilder.h"
 #include "game/InvestorsScreenBuilder.h"
 #include "game/MinePanelBuilder.h"
 #include "game/NoResourcesDialogBuilder.h"
 #include "game/OfflineIncomeDialogBuilder.h"
+#include "game/PrivacyPolicyBuilder.h"
 #include "game/SceneMotion.h"
+#include "game/SoundSettingsBuilder.h"
 #include "game/StaffDialogBuilder.h"
 #include "game/TopPanelBuilder.h"
 #include "game/TutorialDialogBuilder.h"
 #include "rewards/AdvertisingPanelUi.h"
 #include "rewards/FutureIncomeUi.h"
 #include "rewards/OfflineIncomeUi.h"
+#include "services/ExitDetector.h"
+#include "services/PrivacyPolicy.h"
+#include "services/SoundSettings.h"
+#include "services/SwitchToggle.h"
 #include "ui/AssetsScreenUi.h"
 #include "ui/AssetsTutorialPanel.h"
 #include "ui/BottomPanelUi.h"
@@ -37,7 +44,6 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                      StringTables& strings, const ScreenPictures& pictures,
                      const MotionContent& motion, const ServiceSettings& settings)
     : _model(model), _tree(tree), _localizer(strings), _announcer(tree) {
-  (void)settings;  // the privacy dialog's addresses
   Object& root = tree.Root();
   Deposit& deposit = model.Wallet();
   TutorialStateMachine& tutorial = model.Tutorial();
@@ -118,7 +124,6 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   }
   // The tutorial's hint text of steps 2 to 6 lies over everything but never catches a press.
   Keep<TutorialDialog>(TutorialDialogBuilder::Build(tree, root), tutorial, _localizer);
-  // Sound settings, privacy consent and exit go here.
 
   // What moves for its looks: every hint arrow of the scene, and content's pictures on the
   // screens.
@@ -132,6 +137,18 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   // The shortage dialog lies above every other dialog: a purchase refused in any of them (a hire,
   // gold for the offline income) opens it while that dialog stays open.
   Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit);
+
+  // The app's own dialogs, above the game's: the sound settings, the consent of the first start
+  // (it starts with the models and shows itself then) and the exit confirmation.
+  const SoundSettingsBuilder::Built sound = SoundSettingsBuilder::Build(tree, root, settings.Switches());
+  const SwitchToggle::Colors switchColors{settings.Switches().backgroundActive,
+                                          settings.Switches().handleActive};
+  Keep<SwitchToggle>(sound.widgets.musicToggle, sound.musicHandle, switchColors);
+  Keep<SwitchToggle>(sound.widgets.soundToggle, sound.soundHandle, switchColors);
+  Keep<SoundSettings>(sound.widgets, audio);
+  Join(Keep<PrivacyPolicy>(PrivacyPolicyBuilder::Build(tree, root), model.Store(), audio,
+                           services.App(), settings.PrivacyPolicyAddress(), settings.TermsAddress()));
+  Keep<ExitDetector>(ExitDetectorBuilder::Build(tree, root), audio, services.App(), model.Loop());
 
   // Last of the creation phase: every view is told whether it is visible before any start.
   Join(_announcer);

@@ -6,8 +6,8 @@ namespace tycoon {
 
 GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
                            RewardedVideoSdk& adSdk, AnalyticsSdk& analyticsSdk,
-                           AudioOutput& audioOutput)
-    : _model(model) {
+                           AudioOutput& audioOutput, AppHost& app)
+    : _model(model), _app(app) {
   const ServiceSettings::SoundClips& clips = settings.Sounds();
   _backgroundMusic = audioOutput.CreateSource(clips.backgroundMusic, true);
   _coinDrop = audioOutput.CreateSource(clips.coinDrop, false);

@@ -6,6 +6,7 @@
 #include "engine/Subscriptions.h"
 #include "game/GameModel.h"
 #include "platform/AnalyticsSdk.h"
+#include "platform/AppHost.h"
 #include "platform/AudioOutput.h"
 #include "platform/RewardedVideoSdk.h"
 #include "rewards/Appoint.h"
@@ -18,12 +19,13 @@ namespace tycoon {
 // The rewards and app services joined to the game's model: the accelerator, the ad coordinator
 // and the analytics gateway enter the model's scene (they start with it), the audio player gets
 // its five sources, the economy gets them as its partners, and the main-thread dispatcher runs
-// in the frame loop's dispatch phase. Made after the model and before its Start; the model and
-// the three platform services must outlive it.
+// in the frame loop's dispatch phase; the app host (system browser, quit, back key) is handed on
+// to the views that need it. Made after the model and before its Start; the model and the four
+// platform services must outlive it.
 class GameServices {
  public:
   GameServices(GameModel& model, const ServiceSettings& settings, RewardedVideoSdk& adSdk,
-               AnalyticsSdk& analyticsSdk, AudioOutput& audioOutput);
+               AnalyticsSdk& analyticsSdk, AudioOutput& audioOutput, AppHost& app);
   // Takes the services back out of the economy and the frame loop.
   ~GameServices();
   GameServices(const GameServices&) = delete;
@@ -33,9 +35,11 @@ class GameServices {
   Appoint& Ads() { return *_appoint; }
   Analytics::GameAnalytics& Analytics() { return *_analytics; }
   AudioPlayer& Audio() { return *_audioPlayer; }
+  AppHost& App() { return _app; }
 
  private:
   GameModel& _model;
+  AppHost& _app;
   std::unique_ptr<AudioSource> _backgroundMusic;
   std::unique_ptr<AudioSource> _coinDrop;
   std::unique_ptr<AudioSource> _open;

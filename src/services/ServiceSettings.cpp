@@ -27,6 +27,37 @@ std::string Text(const nlohmann::json& settings, const char* name, std::string_v
   return Text(settings, name, source, name);
 }
 
+// [r, g, b, a], each a whole number from 0 to 255.
+Color Bytes(const nlohmann::json& object, const char* name, std::string_view source,
+            const std::string& path) {
+  const auto it = object.find(name);
+  const auto fail = [&] {
+    throw ServiceSettings::Error(std::string(source) + ": \"" + path +
+                                 "\" must be [red, green, blue, alpha], each from 0 to 255");
+  };
+  if (it == object.end() || !it->is_array() || it->size() != 4) fail();
+  int channel[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const nlohmann::json& value = (*it)[i];
+    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 255) {
+      fail();
+    }
+    channel[i] = value.get<int>();
+  }
+  return Color::FromBytes(channel[0], channel[1], channel[2], channel[3]);
+}
+
+// [x, y] in the page's pixels.
+Vector3 Position(const nlohmann::json& object, const char* name, std::string_view source,
+                 const std::string& path) {
+  const auto it = object.find(name);
+  if (it == object.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+      !(*it)[1].is_number()) {
+    throw ServiceSettings::Error(std::string(source) + ": \"" + path + "\" must be [x, y]");
+  }
+  return Vector3{(*it)[0].get<float>(), (*it)[1].get<float>(), 0.0f};
+}
+
 }  // namespace
 
 ServiceSettings ServiceSettings::Parse(std::string_view json, std::string_view source) {
@@ -63,6 +94,17 @@ ServiceSettings ServiceSettings::Parse(std::string_view json, std::string_view s
   result._sounds.open = Text(*sounds, "open", source, "sounds.open");
   result._sounds.switchSound = Text(*sounds, "switch", source, "sounds.switch");
   result._sounds.upgrade = Text(*sounds, "upgrade", source, "sounds.upgrade");
+  const auto switches = settings.find("switches");
+  if (switches == settings.end() || !switches->is_object()) {
+    throw Error(std::string(source) + ": \"switches\" must be an object with the switches' look");
+  }
+  result._switches.background = Bytes(*switches, "background", source, "switches.background");
+  result._switches.handle = Bytes(*switches, "handle", source, "switches.handle");
+  result._switches.backgroundActive =
+      Bytes(*switches, "backgroundActive", source, "switches.backgroundActive");
+  result._switches.handleActive = Bytes(*switches, "handleActive", source, "switches.handleActive");
+  result._switches.handleOffPosition =
+      Position(*switches, "handleOffPosition", source, "switches.handleOffPosition");
   return result;
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/WidgetValues.h"
+
 namespace tycoon {
 
 // The services' build settings, authored in content/settings.json: the advertising SDK's
 // application key, the addresses of the privacy-policy and terms pages, the file the native
-// analytics write to and the clips of the five audio sources. Kept out of the code so that a
-// build for another store account changes only content.
+// analytics write to, the clips of the five audio sources and the look of the sound settings'
+// switches. Kept out of the code so that a build for another store account changes only content.
 class ServiceSettings {
  public:
   static constexpr std::size_t AdAppKeyLength = 48;
@@ -42,11 +44,23 @@ class ServiceSettings {
     std::string upgrade;
   };
 
+  // The sound settings' switches: the colours of their background and handle when off (as
+  // authored on the pictures) and when on, and the handle's place when off; on, it sits at the
+  // mirror of that place through the switch's middle. Colours are 0-255 per channel.
+  struct SwitchLook {
+    Color background;
+    Color handle;
+    Color backgroundActive;
+    Color handleActive;
+    Vector3 handleOffPosition;
+  };
+
   const std::string& AdAppKey() const { return _adAppKey; }
   const std::string& PrivacyPolicyAddress() const { return _privacyPolicyAddress; }
   const std::string& TermsAddress() const { return _termsAddress; }
   const std::string& AnalyticsFile() const { return _analyticsFile; }
   const SoundClips& Sounds() const { return _sounds; }
+  const SwitchLook& Switches() const { return _switches; }
 
  private:
   std::string _adAppKey;
@@ -54,6 +68,7 @@ class ServiceSettings {
   std::string _termsAddress;
   std::string _analyticsFile;
   SoundClips _sounds;
+  SwitchLook _switches;
 };
 
 }  // namespace tycoon

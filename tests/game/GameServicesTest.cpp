@@ -10,6 +10,7 @@
 #include "game/ContentLoader.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
+#include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
@@ -50,7 +51,8 @@ class GameServicesTest : public ::testing::Test {
   ManualClock clock;
   FrameLoop loop;
   GameModel model{ContentLoader::LoadFolder(root + "/content"), store, clock, loop};
-  GameServices services{model, settings, adSdk, analyticsSdk, audio};
+  RecordingAppHost app;
+  GameServices services{model, settings, adSdk, analyticsSdk, audio, app};
 };
 
 TEST_F(GameServicesTest, TheServicesStartWithTheModelAndTheEconomyReachesThem) {

@@ -13,6 +13,7 @@
 #include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
+#include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
@@ -102,7 +103,8 @@ class StaffHireDialogTest : public ::testing::Test {
   ManualClock clock;
   FrameLoop loop;
   GameModel model{Content(), store, clock, loop};
-  GameServices services{model, settings, adSdk, analyticsSdk, audio};
+  RecordingAppHost app;
+  GameServices services{model, settings, adSdk, analyticsSdk, audio, app};
   WidgetTree tree;
   std::unique_ptr<ManagerDialogUI> manager;
   std::unique_ptr<OptimizerDialogUI> optimizer;

@@ -11,11 +11,20 @@ const char* const Sounds =
     "{\"backgroundMusic\": \"m.ogg\", \"coinDrop\": \"c.ogg\", \"open\": \"o.ogg\","
     " \"switch\": \"s.ogg\", \"upgrade\": \"u.ogg\"}";
 
+const char* const Switches =
+    "{\"background\": [185, 191, 214, 255], \"handle\": [255, 255, 255, 255],"
+    " \"backgroundActive\": [31, 157, 85, 255], \"handleActive\": [255, 255, 255, 128],"
+    " \"handleOffPosition\": [-16, 2.5]}";
+
 std::string Settings(const std::string& key, const std::string& file = "\"events.jsonl\"",
-                     const std::string& sounds = Sounds) {
+                     const std::string& sounds = Sounds, const std::string& switches = Switches) {
   return "{\"adAppKey\": " + key +
          ", \"privacyPolicyAddress\": \"privacy.html\", \"termsAddress\": \"terms.html\""
-         ", \"analyticsFile\": " + file + ", \"sounds\": " + sounds + "}";
+         ", \"analyticsFile\": " + file + ", \"sounds\": " + sounds +
+         ", \"switches\": " + switches + "}";
+}
+std::string WithSwitches(const std::string& switches) {
+  return Settings("\"" + std::string(48, 'a') + "\"", "\"e\"", Sounds, switches);
 }
 
 TEST(ServiceSettings, TheShippedSettingsAreValid) {
@@ -34,6 +43,9 @@ TEST(ServiceSettings, AcceptsExactlyFortyEightLowercaseHexadecimalCharacters) {
   EXPECT_EQ(settings.AdAppKey(), good);
   EXPECT_EQ(settings.Sounds().backgroundMusic, "m.ogg");
   EXPECT_EQ(settings.Sounds().switchSound, "s.ogg");
+  EXPECT_EQ(settings.Switches().backgroundActive, Color::FromBytes(31, 157, 85, 255));
+  EXPECT_EQ(settings.Switches().handleActive, Color::FromBytes(255, 255, 255, 128));
+  EXPECT_EQ(settings.Switches().handleOffPosition, (Vector3{-16.0f, 2.5f, 0.0f}));
   EXPECT_EQ(ServiceSettings::Parse(Settings("\"0123456789abcdef0123456789abcdef0123456789abcdef\""),
                                    "s.json").AnalyticsFile(), "events.jsonl");
 }
@@ -59,6 +71,14 @@ TEST(ServiceSettings, RejectsABadFileWithAMessageNamingTheFileAndTheFault) {
       {Settings("\"" + std::string(48, 'a') + "\"", "\"e\"", "[]"), "\"sounds\" must be an object"},
       {Settings("\"" + std::string(48, 'a') + "\"", "\"e\"", "{\"open\": \"o\"}"),
        "\"sounds.backgroundMusic\" is missing"},
+      {WithSwitches("[]"), "\"switches\" must be an object"},
+      {WithSwitches("{\"handle\": [1, 2, 3, 4]}"), "\"switches.background\" must be [red, green, blue, alpha]"},
+      {WithSwitches("{\"background\": [1, 2, 256, 4]}"), "\"switches.background\" must be"},
+      {WithSwitches("{\"background\": [1, 2, 3]}"), "\"switches.background\" must be"},
+      {WithSwitches("{\"background\": [1, 2, 3, 0.5]}"), "\"switches.background\" must be"},
+      {WithSwitches(std::string(Switches).replace(std::string(Switches).find("[-16, 2.5]"), 10,
+                                                  "[\"left\", 0]")),
+       "\"switches.handleOffPosition\" must be [x, y]"},
   };
   for (const Case& c : cases) {
     try {

@@ -19,6 +19,7 @@
 #include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
+#include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
@@ -88,6 +89,8 @@ class GameDriver {
   MemoryKeyValueStore& Store() { return _store; }
   ScriptedAdSdk& AdSdk() { return _session->adSdk; }
   ScriptedAnalyticsSdk& AnalyticsSdk() { return _session->analyticsSdk; }
+  // The system browser, quitting and the back key, as the game used them in this run.
+  RecordingAppHost& App() { return _session->app; }
 
  private:
   static const GameContent& Content() {
@@ -109,7 +112,7 @@ class GameDriver {
           motion(MotionContent::LoadFolder(Folder())),
           strings(English()),
           model(Content(), driver._store, driver._clock, loop),
-          services(model, settings, adSdk, analyticsSdk, audio),
+          services(model, settings, adSdk, analyticsSdk, audio, app),
           scene(model, services, tree, strings, pictures, motion, settings) {}
 
     ServiceSettings settings;
@@ -118,6 +121,7 @@ class GameDriver {
     ScriptedAdSdk adSdk;
     ScriptedAnalyticsSdk analyticsSdk;
     RecordingAudioOutput audio;
+    RecordingAppHost app;
     MemoryStringTables strings;
     FrameLoop loop;
     WidgetTree tree;

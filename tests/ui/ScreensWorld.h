@@ -25,6 +25,7 @@
 #include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
+#include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "services/MainThreadDispatcher.h"
@@ -145,7 +146,8 @@ class ScreensWorld {
   RecordingAudioOutput audioOutput;
   FrameLoop loop;
   GameModel model;
-  GameServices services{model, settings, adSdk, analyticsSdk, audioOutput};
+  RecordingAppHost app;
+  GameServices services{model, settings, adSdk, analyticsSdk, audioOutput, app};
   TutorialStateMachine& tutorial = model.Tutorial();
   DialogController& dialogs = model.Dialogs();
   // Loaded unless a test holds the texts back.
