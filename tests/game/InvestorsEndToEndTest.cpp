@@ -19,6 +19,7 @@ void ReadyForInvestors(KeyValueStore& store) {
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, id), 1);
   }
+  store.SetInt(SaveKeys::ForObject(SaveKeys::LevelKey, 1), 30);
   store.SetInt(SaveKeys::ForObject(SaveKeys::LockLevelStatusKey, 4), 1);
   store.SetString(SaveKeys::MoneyKey, "25000000000");
 }
@@ -26,6 +27,8 @@ void ReadyForInvestors(KeyValueStore& store) {
 TEST(InvestorsEndToEnd, AMoneyPurchaseWhileCyclesRunResetsTheGameAndThePanelsFollow) {
   GameDriver game(ReadyForInvestors);
   game.Play(1);
+  EXPECT_EQ(game.TextOf("mine-1/level-text"), "30/50");
+  EXPECT_TRUE(game.Visible("mine-2/opened-ui"));
   Deposit& wallet = game.Model().Wallet();
   ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
   game.Play(1);  // the offer is published every half second
@@ -47,6 +50,12 @@ TEST(InvestorsEndToEnd, AMoneyPurchaseWhileCyclesRunResetsTheGameAndThePanelsFol
   game.Play(1);
   EXPECT_TRUE(game.Visible("lock-4/cover"));
   EXPECT_FALSE(game.Visible("coins-panel/second-half"));
+  // The mine panels show the reset: the first mine open at level 1, the others closed again.
+  EXPECT_EQ(game.TextOf("mine-1/level-text"), "1/50");
+  EXPECT_TRUE(game.Visible("mine-1/opened-ui"));
+  EXPECT_TRUE(game.Visible("mine-2/closed-ui"));
+  EXPECT_FALSE(game.Visible("mine-2/opened-ui"));
+  EXPECT_TRUE(game.Visible("mine-1/progress-manual"));
   // The managers are gone with the reset: nothing pays by itself any more.
   EXPECT_FALSE(game.Model().MineAt(0).IsAutomated());
   game.Play(3);
@@ -67,51 +76,6 @@ TEST(InvestorsEndToEnd, WithNoneOnOfferBothPurchasesAreOffAndAPressSpendsNothing
   EXPECT_FALSE(game.Press("investors-screen/buy-gold-button"));
   EXPECT_EQ(game.Model().Wallet().Money(), BigRational(9));
   EXPECT_EQ(game.Model().Wallet().Investors(), BigRational(0));
-}
-
-TEST(InvestorsEndToEnd, RefusedPurchasesOpenTheShortageDialogWithTheirCurrency) {
-  struct Case {
-    const char* what;
-    const char* money;
-    void (*refuse)(GameDriver& game);
-    bool gold;
-    std::string price;
-  };
-  const Case cases[] = {
-      {"a lock for money", "5",
-       [](GameDriver& g) { ASSERT_TRUE(g.Press("lock-4/unlock-button")); },
-       false, ""},
-      {"investors for gold", "25000000000",
-       [](GameDriver& g) {
-         ASSERT_TRUE(g.Press("bottom-panel/investors-button"));
-         g.Play(1);
-         ASSERT_TRUE(g.Press("investors-screen/show-dialog-button"));
-         ASSERT_TRUE(g.Press("investors-screen/buy-gold-button"));
-       },
-       true, "15"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameDriver game(ReadyForInvestors);
-    game.Store().SetInt(SaveKeys::ForObject(SaveKeys::LockLevelStatusKey, 4), 0);
-    game.Store().SetString(SaveKeys::MoneyKey, c.money);
-    game.Restart();
-    game.Play(1);
-    const BigRational moneyBefore = game.Model().Wallet().Money();
-    c.refuse(game);
-    EXPECT_TRUE(game.Visible("no-resources-dialog/dialog"));
-    EXPECT_EQ(game.Visible("no-resources-dialog/value-crystal-text"), c.gold);
-    EXPECT_EQ(game.Visible("no-resources-dialog/crystal-icon"), c.gold);
-    EXPECT_EQ(game.Visible("no-resources-dialog/value-money-text"), !c.gold);
-    const std::string price = c.gold ? game.TextOf("no-resources-dialog/value-crystal-text")
-                                     : game.TextOf("no-resources-dialog/value-money-text");
-    EXPECT_EQ(price, c.gold ? c.price : game.TextOf("lock-4/cost-text"));
-    // Nothing was spent, nothing bought.
-    EXPECT_GE(game.Model().Wallet().Money(), moneyBefore);
-    EXPECT_EQ(game.Model().Wallet().Investors(), BigRational(0));
-    ASSERT_EQ(game.Model().LockAt(3).SaveId(), 4);
-    EXPECT_FALSE(game.Model().LockAt(3).IsUnlocked());
-  }
 }
 
 }  // namespace

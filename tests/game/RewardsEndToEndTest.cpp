@@ -137,5 +137,33 @@ TEST(RewardsEndToEnd, EveryVideoRewardOfTheAdPanelArrivesThroughTheSdk) {
   EXPECT_EQ(game.AdSdk().RewardedShowCount(), 3);
 }
 
+TEST(RewardsEndToEnd, AStaffOfferPaidByAVideoIsHiredWhenTheVideoIsWatched) {
+  // The third mine's insider is offered for a video.
+  GameDriver game([](KeyValueStore& store) {
+    store.SetInt(SaveKeys::TutorialLevelKey, 11);
+    store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 3), 1);
+  });
+  game.AdSdk().SetLoaded(false);
+  game.Play(2);
+  ASSERT_TRUE(game.Press("mine-3/insider-button"));
+  ASSERT_TRUE(game.Visible("insider-dialog/dialog"));
+  // No video ready: once the coordinator says so (every second), the offer cannot be taken.
+  game.Play(1);
+  EXPECT_TRUE(game.Visible("insider-dialog/loading-ad-status"));
+  EXPECT_FALSE(game.Press("insider-dialog/buy-button"));
+  game.AdSdk().SetLoaded(true);
+  game.Play(1);
+  const auto hired = [&] {
+    return game.Store().GetInt(SaveKeys::ForObject(SaveKeys::IsUpgraded1Key, 3), 0) == 1;
+  };
+  ASSERT_TRUE(game.Press("insider-dialog/buy-button"));
+  EXPECT_FALSE(hired());
+  game.Frames(1);
+  EXPECT_TRUE(hired());
+  EXPECT_EQ(game.PictureOf("mine-3/insider-image"), game.Model().MineAt(2).InsiderSprite());
+  EXPECT_EQ(game.Model().Wallet().Money(), BigRational(10));
+  EXPECT_EQ(game.AdSdk().RewardedShowCount(), 1);
+}
+
 }  // namespace
 }  // namespace tycoon
