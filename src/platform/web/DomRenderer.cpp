@@ -1,0 +1,62 @@
+#include "platform/web/DomRenderer.h"
+
+#include <emscripten.h>
+
+#include <variant>
+
+#include "engine/Log.h"
+#include "platform/WidgetChangeEncoder.h"
+
+namespace {
+
+tycoon::DomRenderer* g_renderer = nullptr;
+
+// Applies a batch; false when an element was missing.
+EM_JS(bool, tycoon_render_apply, (const char* batch, int length), {
+  return Module.host.renderer.apply(UTF8ToString(batch, length));
+});
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_press(std::uint32_t serial) {
+  if (g_renderer) g_renderer->Press(serial);
+}
+
+namespace tycoon {
+
+DomRenderer::DomRenderer(WidgetTree& tree) : _tree(tree) { g_renderer = this; }
+
+DomRenderer::~DomRenderer() {
+  if (g_renderer == this) g_renderer = nullptr;
+}
+
+bool DomRenderer::Render() {
+  _tree.TakeChanges(_changes);
+  if (_changes.empty()) return true;
+  for (const WidgetChange& change : _changes) {
+    if (change.kind == WidgetChange::Kind::Created) {
+      const auto& creation = std::get<WidgetCreation>(change.value);
+      if (creation.kind == WidgetKind::Button || creation.kind == WidgetKind::Toggle) {
+        _ids.emplace(change.widget, creation.id);
+      }
+    } else if (change.kind == WidgetChange::Kind::Destroyed) {
+      _ids.erase(change.widget);
+    }
+  }
+  WidgetChangeEncoder::Encode(_changes, _batch);
+  return tycoon_render_apply(_batch.data(), static_cast<int>(_batch.size()));
+}
+
+void DomRenderer::Press(std::uint32_t serial) {
+  const auto it = _ids.find(serial);
+  if (it == _ids.end()) return;
+  // A press between frames runs its handlers at once, as a tap does; what they change reaches
+  // the page with the next frame.
+  try {
+    _tree.Press(it->second);
+  } catch (const std::exception& error) {
+    Log::Error("[DomRenderer] press on " + it->second + " failed: " + error.what());
+  }
+}
+
+}  // namespace tycoon

@@ -1,0 +1,79 @@
+// What every browser test shares: the built site served on a free port of localhost, Debian's
+// chromium through playwright-core, a fresh profile per browser, and helpers to open the game.
+import { mkdtempSync, rmSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { startServer } from '../../scripts/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const root = resolve(here, '..', '..');
+export const buildFolder = process.env.TYCOON_BUILD || join(root, 'build');
+export const site = process.env.TYCOON_SITE || join(buildFolder, 'web', 'site');
+export const artifacts = join(buildFolder, 'browser-artifacts');
+export const viewport = { width: 390, height: 844 };
+
+const flags = [
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-default-apps',
+  '--mute-audio',
+];
+
+// A served site and a browser with a fresh profile; close() ends both.
+export async function openBrowser({ folder = site } = {}) {
+  const { server, port } = await startServer(folder, 0);
+  const profile = mkdtempSync(join(tmpdir(), 'tycoon-chromium-'));
+  const args = [...flags];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.TYCOON_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    viewport,
+    locale: 'en-US',
+    serviceWorkers: 'allow',
+  });
+  const url = `http://localhost:${port}/`;
+  return {
+    context,
+    url,
+    server,
+    async close() {
+      await context.close();
+      await new Promise((done) => server.close(done));
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the game and waits until it runs (the page sets document.body.dataset.state).
+export async function openGame(context, url, { query = '', page } = {}) {
+  page ??= await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.errors = errors;
+  await page.goto(url + query);
+  await page.waitForFunction(() => document.body.dataset.state === 'playing' || document.body.dataset.state === 'failed',
+    null, { timeout: 15000 });
+  return page;
+}
+
+export async function screenshot(page, name) {
+  mkdirSync(artifacts, { recursive: true });
+  await page.screenshot({ path: join(artifacts, `${name}.png`) });
+}
+
+// Polls an async condition in the page until it holds (waitForFunction takes a returned promise
+// for a true value).
+export async function until(page, condition, arg, { timeout = 15000, interval = 100 } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(condition, arg)) return;
+    if (Date.now() > end) throw new Error(`timed out after ${timeout} ms waiting for ${condition}`);
+    await new Promise((done) => setTimeout(done, interval));
+  }
+}

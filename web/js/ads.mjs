@@ -1,0 +1,95 @@
+// The simulated rewarded-video SDK's page side: timing, the video overlay with its countdown and
+// close button, and the top banner placeholder. Every report reaches the game asynchronously,
+// never from inside the call that caused it.
+// Page options: ?ads=fail (no video ever loads), ?adSeconds=N (length of a video).
+
+const Report = {
+  InitializationFinished: 0, Loaded: 1, FailedToLoad: 2, ShowFailed: 3,
+  Shown: 4, Finished: 5, Closed: 6, Clicked: 7,
+};
+
+export function createAds({ document = globalThis.document, params, texts, report }) {
+  const failLoading = params.get('ads') === 'fail';
+  const videoSeconds = Math.max(1, Number(params.get('adSeconds') || 5));
+  const loadDelayMs = Number(params.get('adLoadMs') || 800);
+  let overlay = null;
+
+  const later = (what, flag = false, ms = 0) => setTimeout(() => report(what, flag ? 1 : 0), ms);
+
+  function load() {
+    later(failLoading ? Report.FailedToLoad : Report.Loaded, false, loadDelayMs);
+  }
+
+  function buildOverlay() {
+    const root = document.createElement('div');
+    root.className = 'ad-video';
+    root.setAttribute('role', 'dialog');
+    root.setAttribute('aria-modal', 'true');
+    root.setAttribute('aria-labelledby', 'ad-video-title');
+    const title = document.createElement('h2');
+    title.id = 'ad-video-title';
+    title.className = 'ad-video__title';
+    const countdown = document.createElement('p');
+    countdown.className = 'ad-video__countdown';
+    countdown.setAttribute('aria-live', 'polite');
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'ad-video__close';
+    root.append(title, countdown, close);
+    document.body.append(root);
+    return { root, title, countdown, close };
+  }
+
+  return {
+    initialize() {
+      later(Report.InitializationFinished);
+      load();
+    },
+
+    reportLater(what) {
+      later(what);
+    },
+
+    showVideo() {
+      overlay ??= buildOverlay();
+      const { root, title, countdown, close } = overlay;
+      let left = videoSeconds;
+      let finished = false;
+      title.textContent = texts.get('AdVideoTitle', 'Advertisement');
+      const tick = () => {
+        countdown.textContent = finished
+          ? texts.get('AdVideoDone', 'Reward earned')
+          : texts.get('AdVideoCountdown', 'Reward in {0} s').replace('{0}', String(left));
+        close.textContent = finished ? texts.get('AdVideoClose', 'Close') : texts.get('AdVideoSkip', 'Skip');
+      };
+      tick();
+      root.hidden = false;
+      close.focus();
+      later(Report.Shown);
+      const timer = setInterval(() => {
+        left -= 1;
+        if (left <= 0 && !finished) {
+          finished = true;
+          clearInterval(timer);
+          later(Report.Finished);
+        }
+        tick();
+      }, 1000);
+      close.onclick = () => {
+        clearInterval(timer);
+        close.onclick = null;
+        root.hidden = true;
+        later(Report.Closed, finished);
+        load();
+      };
+    },
+
+    showBanner() {
+      const banner = document.getElementById('ad-banner');
+      if (banner) {
+        banner.hidden = false;
+        if (!banner.textContent.trim()) banner.textContent = texts.get('AdBanner', 'Advertisement');
+      }
+    },
+  };
+}

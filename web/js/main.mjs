@@ -1,0 +1,154 @@
+// The page's start: the string table, this tab's claim on the save, the host services the wasm
+// calls, then the game, one frame per animation frame.
+import createTycoon from '../tycoon.js';
+import { createAds } from './ads.mjs';
+import { createAnalytics } from './analytics.mjs';
+import { createAudio } from './audio.mjs';
+import { createBinding } from './binding.mjs';
+import { createRenderer } from './render.mjs';
+import { createStorage } from './storage.mjs';
+import { localisePage } from './look.mjs';
+import { loadStrings } from './strings.mjs';
+import { createTabs } from './tabs.mjs';
+
+const params = new URLSearchParams(location.search);
+
+function showFatal(message) {
+  document.body.dataset.state = 'failed';
+  console.error(message);
+  let box = document.getElementById('fatal');
+  if (!box) {
+    box = document.createElement('div');
+    box.id = 'fatal';
+    document.body.prepend(box);
+  }
+  box.setAttribute('role', 'alert');
+  box.hidden = false;
+  box.textContent = message;
+}
+
+function errorText(error) {
+  return error && error.message ? error.message : String(error);
+}
+
+// One game frame per animation frame, until stopped. The time each frame's work takes is kept
+// for the benchmarks (window.tycoonFrameTimes, the last 600 frames, in milliseconds).
+function runFrames(module) {
+  const times = [];
+  globalThis.tycoonFrameTimes = times;
+  let last = null;
+  let running = true;
+  const frame = (now) => {
+    if (!running) return;
+    const delta = last === null ? 0 : Math.max(0, (now - last) / 1000);
+    last = now;
+    const begin = performance.now();
+    try {
+      module._tycoon_frame(delta);
+    } catch (error) {
+      running = false;
+      showFatal(`The game stopped: ${errorText(error)}`);
+      return;
+    }
+    times.push(performance.now() - begin);
+    if (times.length > 600) times.shift();
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+  return () => { running = false; };
+}
+
+// A hidden page (another tab, a locked phone) counts as a closed game: the save is committed when
+// it is hidden, and the game counts the time away when it is shown again.
+function followVisibility(module) {
+  const changed = () => {
+    if (document.visibilityState === 'hidden') module._tycoon_page_hidden();
+    else module._tycoon_page_shown();
+  };
+  document.addEventListener('visibilitychange', changed);
+  window.addEventListener('pagehide', () => module._tycoon_page_hidden());
+  return () => document.removeEventListener('visibilitychange', changed);
+}
+
+function registerServiceWorker() {
+  if (!('serviceWorker' in navigator) || params.get('sw') === 'off') return;
+  navigator.serviceWorker.register('sw.js').catch((error) => {
+    console.warn(`[offline] no service worker: ${errorText(error)}`);
+  });
+}
+
+// The sprite pictures the page ships (art/sprite/NAME.svg), listed at build time.
+async function loadSpriteNames() {
+  try {
+    const response = await fetch('art/index.json');
+    if (response.ok) {
+      const names = await response.json();
+      return new Set(names.filter((name) => name.startsWith('sprite/')).map((name) => name.slice(7)));
+    }
+  } catch (error) {
+    console.warn(`[pictures] no list of pictures: ${errorText(error)}`);
+  }
+  return new Set();
+}
+
+async function start() {
+  registerServiceWorker();
+  const [texts, sprites] = await Promise.all([loadStrings(), loadSpriteNames()]);
+  document.documentElement.lang = texts.locale;
+  localisePage(texts);
+
+  let module = null;
+  let failed = false;
+  let stopFrames = () => {};
+  let stopVisibility = () => {};
+  const stopped = () => module === null;
+  const stop = () => {
+    if (stopped()) return;
+    stopFrames();
+    stopVisibility();
+    module._tycoon_suspend();
+    module = null;
+  };
+  await createTabs({ texts }).acquire({ stop });
+
+  const report = (what, flag) => module && module._tycoon_ad_report(what, flag);
+  const host = {
+    texts,
+    storage: createStorage({
+      notice(failing) {
+        const notice = document.getElementById('save-notice');
+        if (!notice) return;
+        notice.hidden = !failing;
+        if (failing) {
+          notice.textContent = texts.get('SaveFailedNotice',
+            'Progress cannot be saved: the browser\'s storage is full. Play goes on, and saving resumes once there is room.');
+        }
+      },
+    }),
+    analytics: createAnalytics(),
+    ads: createAds({ params, texts, report }),
+    audio: createAudio(),
+    renderer: createBinding({
+      createRenderer,
+      sprites,
+      press: (serial) => module && module._tycoon_press(serial),
+      fail: (message) => { failed = true; stop(); showFatal(message); },
+    }),
+    fail: (message) => { failed = true; showFatal(message); },
+  };
+  module = await createTycoon({
+    host,
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    onAbort: (reason) => showFatal(`The game stopped: ${errorText(reason)}`),
+  });
+  if (failed) return;
+  globalThis.tycoon = module;
+  globalThis.tycoonRenderer = host.renderer;
+  stopFrames = runFrames(module);
+  stopVisibility = followVisibility(module);
+  navigator.storage?.persist?.().catch(() => {});
+  document.body.dataset.state = 'playing';
+}
+
+start().catch((error) => showFatal(`The game could not start: ${errorText(error)}`));
