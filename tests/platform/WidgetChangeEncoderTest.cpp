@@ -20,7 +20,11 @@ TEST(WidgetChangeEncoderTest, CreationsCarryWhatThePageNeedsToFindOrStampTheElem
   WidgetTree tree;
   Object& mine = tree.CreatePanel(tree.Root(), "mine", "12");
   Button& level = tree.Create<Button>(mine, "level-button");
-  const auto batch = Encoded(tree);
+  // Each creation comes with the widget's full state; the creations are what this is about.
+  nlohmann::json batch = nlohmann::json::array();
+  for (const auto& entry : Encoded(tree)) {
+    if (entry[0] == 0) batch.push_back(entry);
+  }
   ASSERT_EQ(batch.size(), 2u);
   EXPECT_EQ(batch[0], nlohmann::json::parse(R"([0,)" + std::to_string(mine.Serial()) +
                                             R"(,0,0,"mine-12","mine","12","mine"])"));
