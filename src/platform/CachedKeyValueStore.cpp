@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
@@ -111,6 +112,15 @@ void CachedKeyValueStore::Set(std::string_view key, Value value) {
   if (slot.value == value) return;
   slot.value = std::move(value);
   MarkDirty(slot, key);
+}
+
+std::vector<StorageBackend::Entry> CachedKeyValueStore::Entries() const {
+  std::vector<StorageBackend::Entry> entries;
+  entries.reserve(_values.size());
+  for (const auto& [key, slot] : _values) entries.push_back({key, ToStored(slot.value)});
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.key < b.key; });
+  return entries;
 }
 
 void CachedKeyValueStore::Commit() {

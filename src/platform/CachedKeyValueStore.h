@@ -37,6 +37,10 @@ class CachedKeyValueStore : public KeyValueStore {
   bool HasKey(std::string_view key) const override;
   void Commit() override;
 
+  // Every key and its value as the backend would store it, in key order: the whole save, for an
+  // export.
+  std::vector<StorageBackend::Entry> Entries() const;
+
   // True while the latest Commit() could not save; the game may tell the player.
   bool IsFailingToSave() const { return _failedCommits > 0; }
   std::size_t DirtyCount() const { return _dirtyKeys.size(); }

@@ -95,7 +95,7 @@ SqliteStorageBackend::SqliteStorageBackend(std::filesystem::path path, Options o
 SqliteStorageBackend::~SqliteStorageBackend() { Close(); }
 
 void SqliteStorageBackend::Close() {
-  for (sqlite3_stmt** statement : {&_begin, &_upsert, &_commit, &_rollback}) {
+  for (sqlite3_stmt** statement : {&_begin, &_upsert, &_commit, &_rollback, &_deleteAll}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
@@ -224,7 +224,8 @@ SqliteStorageBackend::OpenResult SqliteStorageBackend::TryOpen(std::vector<Entry
       !Prepare("INSERT INTO entries (key, value) VALUES (?1, ?2) "
                "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
                &_upsert, reason) ||
-      !Prepare("COMMIT", &_commit, reason) || !Prepare("ROLLBACK", &_rollback, reason)) {
+      !Prepare("COMMIT", &_commit, reason) || !Prepare("ROLLBACK", &_rollback, reason) ||
+      !Prepare("DELETE FROM entries", &_deleteAll, reason)) {
     Close();
     return OpenResult::Failed;
   }
@@ -305,6 +306,15 @@ std::vector<StorageBackend::Entry> SqliteStorageBackend::Open() {
 }
 
 bool SqliteStorageBackend::WriteBatch(const std::vector<Entry>& entries, std::string& error) {
+  return Write(entries, false, error);
+}
+
+bool SqliteStorageBackend::ReplaceAll(const std::vector<Entry>& entries, std::string& error) {
+  return Write(entries, true, error);
+}
+
+bool SqliteStorageBackend::Write(const std::vector<Entry>& entries, bool replace,
+                                 std::string& error) {
   if (_db == nullptr) {
     // Whatever a late open finds on disk is older than what this run holds.
     // Retrying is safe: a damaged file is only ever renamed, never written.
@@ -330,6 +340,7 @@ bool SqliteStorageBackend::WriteBatch(const std::vector<Entry>& entries, std::st
   };
 
   if (!stepOnce(_begin)) return false;
+  if (replace && !stepOnce(_deleteAll)) return rollback();
   for (const auto& entry : entries) {
     StepScope scope(_upsert);
     sqlite3_bind_text(_upsert, 1, entry.key.data(), static_cast<int>(entry.key.size()),

@@ -37,6 +37,8 @@ class SqliteStorageBackend final : public StorageBackend {
   // (with its -wal and -shm files) and a new, empty save starts in its place.
   std::vector<Entry> Open() override;
   bool WriteBatch(const std::vector<Entry>& entries, std::string& error) override;
+  // Every entry of the save replaced by these, in one transaction: an imported game.
+  bool ReplaceAll(const std::vector<Entry>& entries, std::string& error);
 
   // Where Open() kept a damaged file, if it found one.
   const std::optional<std::filesystem::path>& DamagedFileKeptAs() const { return _keptAs; }
@@ -47,6 +49,7 @@ class SqliteStorageBackend final : public StorageBackend {
   enum class OpenResult { Opened, Damaged, Failed };
 
   OpenResult TryOpen(std::vector<Entry>& entries, std::string& reason);
+  bool Write(const std::vector<Entry>& entries, bool replace, std::string& error);
   bool Prepare(const char* sql, sqlite3_stmt** statement, std::string& reason);
   bool OpenOrReport(std::vector<Entry>& entries);
   std::optional<std::filesystem::path> KeepAside(std::string& reason);
@@ -60,6 +63,7 @@ class SqliteStorageBackend final : public StorageBackend {
   sqlite3_stmt* _upsert = nullptr;
   sqlite3_stmt* _commit = nullptr;
   sqlite3_stmt* _rollback = nullptr;
+  sqlite3_stmt* _deleteAll = nullptr;
   std::chrono::steady_clock::time_point _lastCheckpoint;
   std::optional<std::filesystem::path> _keptAs;
   bool _openFailureReported = false;
