@@ -159,6 +159,7 @@ const dialogs = {
   hint: () => { show('tutorial-dialog/dialog'); text('tutorial-dialog/dialog-text', t('tutorial_level2_key')); show('mine-1/arrow-step-2'); },
   hint10: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', t('tutorial_level10_key')); show('assets-tutorial-panel/arrow-step-10'); },
   hint8: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', t('tutorial_level8_key')); show('assets-tutorial-panel/arrow-step-8'); },
+  arrows: () => { show('mine-1/arrow-step-2'); show('mine-2/arrow-step-3'); show('mine-3/arrow-step-6'); show('mine-1/arrow-step-4'); },
   nft: () => {
     show('coins-panel', false); show('nft-panel');
     picture('assets-screen/coins-image', 'ui/tab'); picture('assets-screen/nft-image', 'ui/tab-selected');
