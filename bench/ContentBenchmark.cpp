@@ -8,7 +8,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "game/ContentLoader.h"
-#include "game/GameModel.h"
+#include "game/Game.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 
@@ -58,11 +58,9 @@ void BM_StartModel(benchmark::State& state) {
       ContentLoader::Parse("mines.json", MinesText(static_cast<int>(state.range(0))), "locks.json",
                            LocksText);
   for (auto _ : state) {
-    MemoryKeyValueStore store;
-    ManualClock clock;
-    FrameLoop loop;
-    GameModel model(content, store, clock, loop);
-    model.Start();
+    Game game(GameSetup{content, std::make_unique<MemoryKeyValueStore>(),
+                        std::make_unique<ManualClock>(), std::nullopt, std::nullopt});
+    game.Start();
   }
   state.SetComplexityN(state.range(0));
 }

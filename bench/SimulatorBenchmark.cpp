@@ -9,7 +9,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "game/ContentLoader.h"
-#include "game/GameModel.h"
+#include "game/Game.h"
 #include "platform/CachedKeyValueStore.h"
 #include "platform/testing/ManualClock.h"
 
@@ -49,28 +49,35 @@ void FillEveryMineOpenAndAutomated(KeyValueStore& store, const GameContent& cont
 
 class Rig {
  public:
-  Rig(double maxDelta, Cycles cycles) {
-    GameContent content = ContentLoader::LoadFolder(TYCOON_CONTENT_DIR);
-    FillEveryMineOpenAndAutomated(_store, content, cycles);
-    _loop.SetMaxDelta(maxDelta);
-    _model = std::make_unique<GameModel>(std::move(content), _store, _clock, _loop);
-    _model->Start();
+  Rig(double maxDelta, Cycles cycles) : _game(Setup(cycles, _clock)) {
+    _game.Loop().SetMaxDelta(maxDelta);
+    _game.Start();
   }
   void Run(double seconds) {
-    const double delta = _loop.MaxDelta();
-    const double end = _loop.Time() + seconds;
-    while (_loop.Time() < end - 1e-9) {
-      _clock.Advance(std::chrono::duration<double>(delta));
-      _loop.Tick(delta);
+    FrameLoop& loop = _game.Loop();
+    const double delta = loop.MaxDelta();
+    const double end = loop.Time() + seconds;
+    while (loop.Time() < end - 1e-9) {
+      _clock->Advance(std::chrono::duration<double>(delta));
+      _game.Frame(delta);
     }
   }
-  std::size_t MoneyDigits() const { return _model->Wallet().Money().WholePart().str().size(); }
+  std::size_t MoneyDigits() { return _game.Model().Wallet().Money().WholePart().str().size(); }
 
  private:
-  CachedKeyValueStore _store{std::make_unique<NoBackend>()};
-  ManualClock _clock;
-  FrameLoop _loop;
-  std::unique_ptr<GameModel> _model;
+  // The economy alone, as the simulator runs it.
+  static GameSetup Setup(Cycles cycles, ManualClock*& clock) {
+    GameContent content = ContentLoader::LoadFolder(TYCOON_CONTENT_DIR);
+    auto store = std::make_unique<CachedKeyValueStore>(std::make_unique<NoBackend>());
+    FillEveryMineOpenAndAutomated(*store, content, cycles);
+    auto manual = std::make_unique<ManualClock>();
+    clock = manual.get();
+    return GameSetup{std::move(content), std::move(store), std::move(manual), std::nullopt,
+                     std::nullopt};
+  }
+
+  ManualClock* _clock = nullptr;  // the game's
+  Game _game;
 };
 
 void RunRig(benchmark::State& state, Cycles cycles) {

@@ -31,16 +31,28 @@ BigRational Whole(const char* digits) { return BigRational(*WholeNumberText::Par
 // from any build folder and any working directory.
 std::string DefaultContentFolder() { return TYCOON_CONTENT_DIR; }
 
+// The economy alone, on the save behind a throttle, on a clock that follows game time.
+GameSetup SimulatedGame(const GameContent& content, KeyValueStore& save, long long startUtcMs,
+                        ThrottledCommitStore*& throttled, VirtualClock*& clock) {
+  auto store = std::make_unique<ThrottledCommitStore>(save, CommitInterval);
+  auto virtualClock = std::make_unique<VirtualClock>(UtcTime{std::chrono::milliseconds{startUtcMs}});
+  throttled = store.get();
+  clock = virtualClock.get();
+  return GameSetup{content, std::move(store), std::move(virtualClock), std::nullopt, std::nullopt};
+}
+
 }  // namespace
 
 Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
-    : throttled(*simulation._store, loop, CommitInterval),
-      clock(UtcTime{std::chrono::milliseconds{startUtcMs}}, loop),
-      model(simulation._content, throttled, clock, loop),
+    : game(SimulatedGame(simulation._content, *simulation._store, startUtcMs, throttled, clock)),
+      model(game.Model()),
+      loop(game.Loop()),
       bot(model, simulation._options.strategy, simulation._options.resetFactor,
           simulation._options.thinkSeconds,
           simulation._options.seed + static_cast<std::uint32_t>(simulation._sessions),
           [&simulation] { return simulation._reached25M; }) {
+  throttled->Follow(loop);
+  clock->Follow(loop);
   loop.SetMaxDelta(simulation._options.frameSeconds);
 }
 
@@ -206,14 +218,14 @@ int Simulation::Run(std::ostream& out) {
   while (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
     _session = std::make_unique<Session>(*this, _startUtcMs);
     Subscribe(*_session);
-    _session->model.Start(_options.seed + static_cast<std::uint32_t>(_sessions));
+    _session->game.Start(_options.seed + static_cast<std::uint32_t>(_sessions));
     _session->bot.Start();
     FrameLoop& loop = _session->loop;
     const double length = std::min(left, _options.sessionSeconds);
     Sample();
     nextSample = _options.sampleSeconds;
     while (loop.Time() < length - 1e-9) {
-      loop.Tick(frame);
+      _session->game.Frame(frame);
       if (loop.Time() >= nextSample - 1e-9) {
         Sample();
         // On a fixed grid, so that runs with different frame lengths sample the same moments.
@@ -226,10 +238,10 @@ int Simulation::Run(std::ostream& out) {
     left -= loop.Time();
     _frames += loop.FrameCount();
     _startUtcMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      _session->clock.UtcNow().time_since_epoch())
+                      _session->clock->UtcNow().time_since_epoch())
                       .count();
     const double played = loop.Time();
-    _session->throttled.Flush();
+    _session->throttled->Flush();
     if (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
       _session.reset();
       _playedBefore += played;

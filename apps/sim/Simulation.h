@@ -13,6 +13,7 @@
 #include "VirtualClock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Subscriptions.h"
+#include "game/Game.h"
 #include "game/GameModel.h"
 #include "platform/KeyValueStore.h"
 
@@ -39,14 +40,15 @@ class Simulation {
   const Milestones& Reached() const { return _milestones; }
 
  private:
-  // One launch of the app: its frame loop, clock, model and player.
+  // One launch of the app: the game on the save, on a virtual clock, and its player.
   struct Session {
     Session(Simulation& simulation, long long startUtcMs);
     ~Session();
-    FrameLoop loop;
-    ThrottledCommitStore throttled;
-    VirtualClock clock;
-    GameModel model;
+    ThrottledCommitStore* throttled = nullptr;  // the game's
+    VirtualClock* clock = nullptr;              // the game's
+    Game game;
+    GameModel& model;
+    FrameLoop& loop;
     BotPlayer bot;
     Subscriptions subscriptions;
   };

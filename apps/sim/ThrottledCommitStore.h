@@ -14,8 +14,11 @@ namespace tycoon {
 // through and commits once per interval of game time, and always when told to flush.
 class ThrottledCommitStore final : public KeyValueStore {
  public:
-  ThrottledCommitStore(KeyValueStore& inner, const FrameLoop& loop, double intervalSeconds)
-      : _inner(inner), _loop(loop), _interval(intervalSeconds) {}
+  ThrottledCommitStore(KeyValueStore& inner, double intervalSeconds)
+      : _inner(inner), _interval(intervalSeconds) {}
+
+  // The game's loop, made after the store: until it is followed every commit goes through.
+  void Follow(const FrameLoop& loop) { _loop = &loop; }
 
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
     return _inner.GetInt(key, defaultValue);
@@ -33,15 +36,17 @@ class ThrottledCommitStore final : public KeyValueStore {
   bool HasKey(std::string_view key) const override { return _inner.HasKey(key); }
 
   void Commit() override {
-    if (_loop.Time() < _nextCommit) return;
-    _nextCommit = _loop.Time() + _interval;
+    if (_loop) {
+      if (_loop->Time() < _nextCommit) return;
+      _nextCommit = _loop->Time() + _interval;
+    }
     _inner.Commit();
   }
   void Flush() { _inner.Commit(); }
 
  private:
   KeyValueStore& _inner;
-  const FrameLoop& _loop;
+  const FrameLoop* _loop = nullptr;
   double _interval;
   double _nextCommit = 0.0;
 };

@@ -4,19 +4,21 @@
 
 #include "engine/Subscriptions.h"
 #include "game/ContentLoader.h"
-#include "game/GameSession.h"
+#include "support/GameSession.h"
 #include "numerics/WholeNumberText.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace tycoon {
 namespace {
+
+using testing::GameSession;
 
 BigRational Whole(const char* digits) { return BigRational(*WholeNumberText::Parse(digits)); }
 
 // A new game on the shipped content, played through the model's operations from an empty save
 // to an investor purchase and on, with a restart between the steps. The order of starts is
 // shuffled differently at every launch: nothing may depend on it.
-class GamePlaythroughTest : public testing::Test {
+class GamePlaythroughTest : public ::testing::Test {
  protected:
   std::unique_ptr<GameSession> Launch() {
     return std::make_unique<GameSession>(_folder / "save.db", _content, _clock, ++_launches);

@@ -8,6 +8,7 @@
 #include "economy/SaveKeys.h"
 #include "engine/Subscriptions.h"
 #include "game/ContentLoader.h"
+#include "game/Game.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
@@ -15,6 +16,8 @@
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
 #include "services/MainThreadDispatcher.h"
+#include "support/BorrowedClock.h"
+#include "support/BorrowedStore.h"
 
 namespace tycoon {
 namespace {
@@ -40,7 +43,7 @@ class GameServicesTest : public ::testing::Test {
     }
     return values;
   }
-  void Frame() { loop.Tick(1.0 / 3.0); }
+  void Frame() { game.Frame(1.0 / 3.0); }
 
   const std::string root = TYCOON_SOURCE_DIR;
   const ServiceSettings settings = ServiceSettings::Load(root + "/content/settings.json");
@@ -49,15 +52,18 @@ class GameServicesTest : public ::testing::Test {
   RecordingAudioOutput audio;
   MemoryKeyValueStore store;
   ManualClock clock;
-  FrameLoop loop;
-  GameModel model{ContentLoader::LoadFolder(root + "/content"), store, clock, loop};
   RecordingAppHost app;
-  GameServices services{model, settings, adSdk, analyticsSdk, audio, app};
+  Game game{GameSetup{ContentLoader::LoadFolder(root + "/content"),
+                      std::make_unique<testing::BorrowedStore>(store),
+                      std::make_unique<testing::BorrowedClock>(clock),
+                      GameSetup::Platform{settings, adSdk, analyticsSdk, audio, app}, std::nullopt}};
+  GameModel& model = game.Model();
+  GameServices& services = *game.Services();
 };
 
 TEST_F(GameServicesTest, TheServicesStartWithTheModelAndTheEconomyReachesThem) {
   Subscriptions subscriptions;
-  model.Start(7);
+  game.Start(7);
   EXPECT_EQ(adSdk.Calls(), (Texts{"mute on", "initialize 647", "listener set", "show 16"}));
   EXPECT_EQ(adSdk.AppKey(), settings.AdAppKey());
   EXPECT_EQ(analyticsSdk.PendingChecks(), 1u);

@@ -6,12 +6,14 @@
 #include "economy/SaveKeys.h"
 #include "engine/Subscriptions.h"
 #include "game/GameContent.h"
-#include "game/GameSession.h"
+#include "support/GameSession.h"
 #include "numerics/WholeNumberText.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace tycoon {
 namespace {
+
+using testing::GameSession;
 
 MineContent MineOf(std::int32_t saveId, const char* income, const char* price, int duration) {
   MineContent mine;

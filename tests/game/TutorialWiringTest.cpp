@@ -6,11 +6,13 @@
 #include "economy/EconomyWorld.h"
 #include "engine/Subscriptions.h"
 #include "game/ContentLoader.h"
-#include "game/GameSession.h"
-#include "platform/TempFolder.h"
+#include "support/GameSession.h"
+#include "support/TempFolder.h"
 
 namespace tycoon {
 namespace {
+
+using testing::GameSession;
 
 using testing::Last;
 

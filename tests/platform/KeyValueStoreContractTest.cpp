@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/KeyValueStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/native/SqliteKeyValueStore.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/RawDatabase.h"
 #include "platform/StoreChild.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/native/SqliteKeyValueStore.h"
 #include "platform/testing/CapturingLog.h"
 

@@ -14,7 +14,7 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/RawDatabase.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/testing/CapturingLog.h"
 
 namespace tycoon {

@@ -9,6 +9,7 @@
 
 #include "engine/FrameLoop.h"
 #include "game/ContentLoader.h"
+#include "game/Game.h"
 #include "game/GameModel.h"
 #include "game/GameScene.h"
 #include "game/GameServices.h"
@@ -25,6 +26,8 @@
 #include "platform/testing/ScriptedAnalyticsSdk.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/ServiceSettings.h"
+#include "support/BorrowedClock.h"
+#include "support/BorrowedStore.h"
 
 namespace tycoon::testing {
 
@@ -104,16 +107,21 @@ class GameDriver {
   }
   static std::string Folder() { return std::string(TYCOON_SOURCE_DIR) + "/content"; }
 
-  // One run of the game: everything but the store and the clock.
+  // One run of the game on the test's store and clock, with the test's platform.
   struct Session {
     explicit Session(GameDriver& driver)
         : settings(ServiceSettings::Load(Folder() + "/settings.json")),
           pictures(ScreenPictures::Load(Folder())),
           motion(MotionContent::LoadFolder(Folder())),
           strings(English()),
-          model(Content(), driver._store, driver._clock, loop),
-          services(model, settings, adSdk, analyticsSdk, audio, app),
-          scene(model, services, tree, strings, pictures, motion, settings) {}
+          game(GameSetup{Content(), std::make_unique<BorrowedStore>(driver._store),
+                         std::make_unique<BorrowedClock>(driver._clock),
+                         GameSetup::Platform{settings, adSdk, analyticsSdk, audio, app},
+                         GameSetup::Views{strings, pictures, motion}}),
+          loop(game.Loop()),
+          tree(*game.Tree()),
+          model(game.Model()),
+          services(*game.Services()) {}
 
     ServiceSettings settings;
     ScreenPictures pictures;
@@ -123,25 +131,24 @@ class GameDriver {
     RecordingAudioOutput audio;
     RecordingAppHost app;
     MemoryStringTables strings;
-    FrameLoop loop;
-    WidgetTree tree;
-    GameModel model;
-    GameServices services;
-    GameScene scene;
+    Game game;
+    FrameLoop& loop;
+    WidgetTree& tree;
+    GameModel& model;
+    GameServices& services;
   };
 
   void Open() {
     MainThreadDispatcher::DestroyInstance();
     _session = std::make_unique<Session>(*this);
-    _session->model.Start();
+    _session->game.Start();
   }
   void Close() {
-    _session.reset();  // the model commits at shutdown
-    MainThreadDispatcher::DestroyInstance();
+    _session.reset();  // the game commits and drops the dispatcher at shutdown
   }
   void Frame() {
     _clock.Advance(std::chrono::microseconds(static_cast<long long>(FrameSeconds * 1e6)));
-    _session->loop.Tick(FrameSeconds);
+    _session->game.Frame(FrameSeconds);
   }
 
   MemoryKeyValueStore _store;

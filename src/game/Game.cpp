@@ -1,0 +1,52 @@
+#include "game/Game.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "services/MainThreadDispatcher.h"
+
+namespace tycoon {
+
+Game::Game(GameSetup setup)
+    : _store(std::move(setup.store)), _clock(std::move(setup.clock)), _platform(setup.platform) {
+  if (!_store || !_clock) throw std::invalid_argument("a game needs a store and a clock");
+  if (setup.views && !_platform) throw std::invalid_argument("the views need a platform");
+  // The models: the wallet, the mines and locks, the tutorial and the dialog controller.
+  _model = std::make_unique<GameModel>(std::move(setup.content), *_store, *_clock, _loop);
+  // The services join the model's scene and become the economy's partners.
+  if (_platform) {
+    _services = std::make_unique<GameServices>(*_model, _platform->settings, _platform->adSdk,
+                                               _platform->analyticsSdk, _platform->audio,
+                                               _platform->app);
+  }
+  // The views, built on the widget tree and joined to the models and services.
+  if (setup.views) {
+    _tree = std::make_unique<WidgetTree>();
+    _scene = std::make_unique<GameScene>(*_model, *_services, *_tree, setup.views->strings,
+                                         setup.views->pictures, setup.views->motion,
+                                         _platform->settings);
+  }
+}
+
+Game::~Game() { Shutdown(); }
+
+void Game::Start(std::optional<std::uint32_t> shuffleSeed) {
+  if (_model) _model->Start(shuffleSeed);
+}
+
+void Game::Frame(double realDeltaSeconds) {
+  if (!IsRunning()) return;
+  _loop.Tick(realDeltaSeconds);
+}
+
+void Game::Shutdown() {
+  if (!_model) return;
+  const bool hadServices = _services != nullptr;
+  _scene.reset();
+  _tree.reset();
+  _services.reset();
+  _model.reset();  // commits
+  if (hadServices) MainThreadDispatcher::DestroyInstance();
+}
+
+}  // namespace tycoon
