@@ -8,7 +8,7 @@
 
 #include "game/ContentLoader.h"
 #include "platform/SaveText.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/native/SqliteKeyValueStore.h"
 #include "platform/native/SqliteStorageBackend.h"
 
