@@ -25,7 +25,7 @@ function coin(color, emblem, title) {
 const ink = "#fffaf0";
 const coins = [
   // 1 Pebble: three stacked stones
-  ["#9aa3b5", {
+  ["#6f86d6", {
     art: `<ellipse cx="64" cy="84" rx="28" ry="11" fill="${ink}"/><ellipse cx="62" cy="66" rx="21" ry="9" fill="#e9edf5"/><ellipse cx="66" cy="50" rx="14" ry="7" fill="${ink}"/>` +
       `<ellipse cx="58" cy="82" rx="8" ry="3" fill="#fff" opacity="0.8"/>`,
   }],
