@@ -125,15 +125,6 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   // The tutorial's hint text of steps 2 to 6 lies over everything but never catches a press.
   Keep<TutorialDialog>(TutorialDialogBuilder::Build(tree, root), tutorial, _localizer);
 
-  // What moves for its looks: every hint arrow of the scene, and content's pictures on the
-  // screens.
-  _hintArrows.push_back(&assetsHints._arrowStep8);
-  _hintArrows.push_back(&assetsHints._arrowStep10);
-  for (Widget* arrow : investorsWidgets.arrowsStep8) {
-    if (arrow != nullptr) _hintArrows.push_back(arrow);
-  }
-  Keep<SceneMotion>(tree, model.Loop(), motion, _hintArrows);
-
   // The shortage dialog lies above every other dialog: a purchase refused in any of them (a hire,
   // gold for the offline income) opens it while that dialog stays open.
   Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit);
@@ -149,6 +140,15 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Join(Keep<PrivacyPolicy>(PrivacyPolicyBuilder::Build(tree, root), model.Store(), audio,
                            services.App(), settings.PrivacyPolicyAddress(), settings.TermsAddress()));
   Keep<ExitDetector>(ExitDetectorBuilder::Build(tree, root), audio, services.App(), model.Loop());
+
+  // What moves for its looks: every hint arrow of the scene, and content's pictures on the
+  // screens and dialogs made above.
+  _hintArrows.push_back(&assetsHints._arrowStep8);
+  _hintArrows.push_back(&assetsHints._arrowStep10);
+  for (Widget* arrow : investorsWidgets.arrowsStep8) {
+    if (arrow != nullptr) _hintArrows.push_back(arrow);
+  }
+  Keep<SceneMotion>(tree, model.Loop(), motion, _hintArrows);
 
   // Last of the creation phase: every view is told whether it is visible before any start.
   Join(_announcer);

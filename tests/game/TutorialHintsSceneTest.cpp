@@ -74,3 +74,21 @@ TEST(TutorialHintsScene, TheScreensDecorationsMoveOnlyWhileTheirScreenIsShown) {
 
 }  // namespace
 }  // namespace tycoon
+
+namespace tycoon {
+namespace {
+
+// The consent dialog's picture floats while the dialog is up, and stands still once accepted.
+TEST(TutorialHintsScene, TheConsentPictureFloatsWhileTheDialogIsUp) {
+  testing::GameDriver game;
+  Widget& picture = game.Tree().GetAny("privacy-policy/hero-image");
+  game.Frames(2);
+  EXPECT_GT(picture.Position().y, 0);
+  ASSERT_TRUE(game.Press("privacy-policy/accept-button"));
+  const Vector3 stopped = picture.Position();
+  game.Frames(2);
+  EXPECT_EQ(picture.Position(), stopped);
+}
+
+}  // namespace
+}  // namespace tycoon
