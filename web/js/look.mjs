@@ -161,6 +161,20 @@ export function startPageBehaviour(document = globalThis.document) {
     balanceWatcher.observe(value, { childList: true, characterData: true, subtree: true });
   }
 
+  // A pressed button that the game hides (a mine's open button once the mine is open) would drop
+  // the keyboard's place to the top of the page; it moves to the first control of the same panel.
+  let lastFocused = null;
+  document.addEventListener('focusin', (event) => { lastFocused = event.target; });
+  function keepFocusPlace() {
+    const active = document.activeElement;
+    const lost = active && active !== document.body ? active : lastFocused;
+    if (!lost || !lost.isConnected || isShown(lost)) return;
+    if (active && active !== document.body && active !== lost) return;
+    const panel = lost.closest('article, section, [role="dialog"]');
+    const next = panel && focusables(panel)[0];
+    if (next) next.focus({ preventScroll: true });
+  }
+
   let scheduled = false;
   const observer = new MutationObserver(() => {
     if (scheduled) return;
@@ -169,6 +183,7 @@ export function startPageBehaviour(document = globalThis.document) {
       scheduled = false;
       refreshDialogs();
       refreshPressed();
+      keepFocusPlace();
     });
   });
   observer.observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'src', 'data-picture'] });
