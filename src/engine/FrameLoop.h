@@ -7,7 +7,9 @@ namespace tycoon {
 
 // Drives the game one frame at a time. Per frame: advance game time by the real delta (capped),
 // run the timed routines that are due, run the main-thread work, step the frame-driven
-// behaviours, let the renderer catch up, then end the frame (the store commits there).
+// behaviours, let the renderer catch up, then end the frame (the store commits there). An
+// exception that escapes a phase is logged as an error naming the phase, and the frame goes on
+// to its next phase and its commit; nothing leaves Tick.
 class FrameLoop {
  public:
   static constexpr double DefaultMaxDelta = 1.0 / 3.0;

@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace tycoon {
@@ -37,12 +38,24 @@ void RoutineScheduler::RunDue() {
     _batch.push_back(_queue.top());
     _queue.pop();
   }
+  // A step that throws stops its routine; the others due this frame still run, and the first
+  // error goes on to the caller once they have.
+  std::exception_ptr failure;
   for (const Due& due : _batch) {
     auto it = _routines.find(due.id);
     if (it == _routines.end()) continue;  // stopped while waiting
     const std::shared_ptr<RoutineStep> step = it->second;
-    Schedule(due.id, (*step)());
+    RoutineWait wait;
+    try {
+      wait = (*step)();
+    } catch (...) {
+      _routines.erase(due.id);
+      if (!failure) failure = std::current_exception();
+      continue;
+    }
+    Schedule(due.id, wait);
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace tycoon

@@ -38,7 +38,8 @@ class RoutineScheduler {
   bool IsRunning(RoutineHandle handle) const;
   std::size_t RunningCount() const { return _routines.size(); }
 
-  // Called by the frame loop once per frame, after game time has advanced.
+  // Called by the frame loop once per frame, after game time has advanced. A step that throws
+  // stops its routine; the other routines due still run, then the first error is rethrown.
   void AdvanceTo(double now);
   void RunDue();
 

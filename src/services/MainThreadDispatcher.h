@@ -39,8 +39,8 @@ class MainThreadDispatcher {
   // The per-frame run: every posted action, oldest first, under the queue's lock. The lock is
   // re-entrant, so an action that posts another one on the main thread gets it run in the same
   // pass; a post from another thread waits for the pass to end and runs in the next one. An
-  // action that throws ends the pass: the error goes on to the frame loop and the actions
-  // behind it stay queued for the next pass.
+  // action that throws ends the pass: the error goes on to the frame loop, which logs it, and
+  // the actions behind it stay queued for the next pass.
   void Update();
 
   std::size_t QueuedCount() const;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "economy/SaveKeys.h"
+#include "engine/Subscriptions.h"
 #include "game/ContentLoader.h"
 #include "platform/MemoryStringTables.h"
+#include "platform/testing/CapturingLog.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "support/BorrowedClock.h"
@@ -66,6 +68,19 @@ TEST_F(GameTest, FramesRunOnlyBetweenStartAndShutdownAndEachCommits) {
   game.Shutdown();
   EXPECT_EQ(game.Loop().FrameCount(), 2);
   EXPECT_EQ(store.commits, 3);
+}
+
+TEST_F(GameTest, AFrameWhosePhaseThrowsIsLoggedAndStillCommits) {
+  CapturingLog log;
+  Game game(Economy());
+  game.Start();
+  Subscriptions subscriptions;
+  subscriptions.Add(game.Loop().UpdatePhase, [](double) { throw std::runtime_error("view broke"); });
+  game.Frame(0.25);
+  EXPECT_EQ(store.commits, 1);
+  EXPECT_EQ(log.Count("the update of a frame-driven behaviour failed: view broke"), 1u);
+  game.Frame(0.25);
+  EXPECT_EQ(store.commits, 2);
 }
 
 TEST_F(GameTest, ARestartOnTheSameStoreReadsWhatTheFirstRunSaved) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/FrameLoop.h"
+#include "platform/testing/CapturingLog.h"
 
 namespace tycoon {
 namespace {
@@ -60,12 +61,14 @@ TEST_F(MainThreadDispatcherTest, AnActionPostedByAnActionOnTheMainThreadRunsInTh
 }
 
 TEST_F(MainThreadDispatcherTest, AFailingActionEndsThePassAndLeavesTheRestQueuedInOrder) {
+  CapturingLog log;
   MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("a"); });
   MainThreadDispatcher::RunOnMainThread([] { throw std::runtime_error("broken action"); });
   MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("b"); });
   MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("c"); });
-  EXPECT_THROW(Frame(), std::runtime_error);
+  Frame();  // the frame loop logs the error and goes on
   EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(log.Count("a main-thread action failed: broken action"), 1u);
   // The lock was released: another thread can still post.
   std::thread poster([this] {
     MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("d"); });
