@@ -13,6 +13,7 @@
 #include "game/GameModel.h"
 #include "game/GameScene.h"
 #include "game/GameServices.h"
+#include "game/MotionContent.h"
 #include "game/ScreenPictures.h"
 #include "platform/WidgetTree.h"
 #include "platform/web/BrowserPlatform.h"
@@ -29,13 +30,14 @@ struct Session {
   BrowserPlatform platform;
   ServiceSettings settings = ServiceSettings::Load(std::string(ContentFolder) + "/settings.json");
   ScreenPictures pictures = ScreenPictures::Load(ContentFolder);
+  MotionContent motion = MotionContent::LoadFolder(ContentFolder);
   FrameLoop loop;
   WidgetTree tree;
   GameModel model{ContentLoader::LoadFolder(ContentFolder), platform.Store(), platform.Clock(),
                   loop};
   GameServices services{model, settings, platform.AdSdk(), platform.AnalyticsSdk(),
-                        platform.Audio()};
-  GameScene scene{model, services, tree, platform.Strings(), pictures, settings};
+                        platform.Audio(), platform.App()};
+  GameScene scene{model, services, tree, platform.Strings(), pictures, motion, settings};
   DomRenderer renderer{tree};
 };
 

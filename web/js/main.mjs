@@ -3,6 +3,7 @@
 import createTycoon from '../tycoon.js';
 import { createAds } from './ads.mjs';
 import { createAnalytics } from './analytics.mjs';
+import { createApp } from './app.mjs';
 import { createAudio } from './audio.mjs';
 import { createBinding } from './binding.mjs';
 import { createRenderer } from './render.mjs';
@@ -126,6 +127,7 @@ async function start() {
       },
     }),
     analytics: createAnalytics(),
+    app: createApp({ texts, backKey: () => module && module._tycoon_back_key(), stop }),
     ads: createAds({ params, texts, report }),
     audio: createAudio(),
     renderer: createBinding({

@@ -2,6 +2,7 @@
 
 #include "platform/CachedKeyValueStore.h"
 #include "platform/MemoryStringTables.h"
+#include "platform/web/BrowserAppHost.h"
 #include "platform/web/BrowserClock.h"
 #include "platform/web/ConsoleAnalyticsSdk.h"
 #include "platform/web/ConsoleLogSink.h"
@@ -12,7 +13,7 @@ namespace tycoon {
 
 // Every browser back end the game runs on, made in the order they are needed: the console log
 // first, then the save (localStorage under "tycoon/"), clock, ad and analytics SDKs, audio and
-// the string tables the page fetched. One per page.
+// the string tables the page fetched, and the app around the game. One per page.
 class BrowserPlatform {
  public:
   static constexpr const char* StoragePrefix = "tycoon/";
@@ -28,6 +29,7 @@ class BrowserPlatform {
   ConsoleAnalyticsSdk& AnalyticsSdk() { return _analyticsSdk; }
   WebAudioOutput& Audio() { return _audio; }
   MemoryStringTables& Strings() { return _strings; }
+  BrowserAppHost& App() { return _app; }
 
  private:
   struct InstallLog {
@@ -43,6 +45,7 @@ class BrowserPlatform {
   ConsoleAnalyticsSdk _analyticsSdk;
   WebAudioOutput _audio;
   MemoryStringTables _strings;
+  BrowserAppHost _app;
 };
 
 }  // namespace tycoon
