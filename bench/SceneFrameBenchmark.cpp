@@ -37,9 +37,8 @@ void Seed(KeyValueStore& store, Cycles cycles) {
   store.SetString(SaveKeys::InvestorsKey, "150001");
 }
 
-void BM_SceneFrame(benchmark::State& state) {
+void BM_SceneFrame(benchmark::State& state, Cycles cycles) {
   Log::SetSink(&Log::NullSink());
-  const auto cycles = static_cast<Cycles>(state.range(0));
   testing::GameDriver game([cycles](KeyValueStore& store) { Seed(store, cycles); });
   std::vector<WidgetChange> changes;
   // Past the start: the offline count, the first refreshes and the creation of every widget.
@@ -56,7 +55,9 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["changes/frame"] = benchmark::Counter(static_cast<double>(total) / frames);
   state.counters["widgets"] = static_cast<double>(game.Tree().Size());
 }
-BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->ArgNames({"authored"})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, every_mine_pays_every_second, Cycles::EverySecond)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, authored_cycles, Cycles::Authored)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tycoon
