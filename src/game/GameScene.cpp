@@ -150,6 +150,17 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   }
   Keep<SceneMotion>(tree, model.Loop(), motion, _hintArrows);
 
+  // A dialog with buttons blocks presses on what lies beneath it, and a dialog made later lies
+  // above one made before (the shortage dialog over the hire dialog that stays open). The
+  // tutorial's hints never catch presses.
+  for (const char* dialog :
+       {"investors-screen/dialog", "manager-dialog/dialog", "optimizer-dialog/dialog",
+        "insider-dialog/dialog", "current-screen-dialog/dialog", "future-income-dialog/window",
+        "offline-income-dialog/window", "no-resources-dialog/dialog", "sound-settings/dialog",
+        "privacy-policy/dialog", "exit-detector/dialog"}) {
+    tree.GetAny(dialog).SetBlocksPressesBeneath(true);
+  }
+
   // Last of the creation phase: every view is told whether it is visible before any start.
   Join(_announcer);
 }

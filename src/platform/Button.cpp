@@ -1,5 +1,7 @@
 #include "platform/Button.h"
 
+#include "platform/WidgetTree.h"
+
 namespace tycoon {
 
 void Button::SetEnabled(bool enabled) {
@@ -12,6 +14,10 @@ void Button::SetInteractable(bool interactable) {
   if (_interactable == interactable) return;
   _interactable = interactable;
   Changed(WidgetProperty::Interactable);
+}
+
+bool Button::IsPressable() const {
+  return ActiveInHierarchy() && _enabled && _interactable && Tree().Reaches(*this);
 }
 
 bool Button::Press() {

@@ -6,8 +6,8 @@
 namespace tycoon {
 
 // A button. A press reaches its handlers only if, at that moment, the button is active in the
-// hierarchy, enabled and interactable: a second tap in the same frame on a button the first one
-// switched off or hid does nothing.
+// hierarchy, enabled and interactable, and no visible dialog above it blocks it: a second tap in
+// the same frame on a button the first one switched off or hid does nothing.
 class Button final : public Widget {
  public:
   static constexpr WidgetKind StaticKind = WidgetKind::Button;
@@ -18,7 +18,8 @@ class Button final : public Widget {
   void SetEnabled(bool enabled);
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable);
-  bool IsPressable() const { return ActiveInHierarchy() && _enabled && _interactable; }
+  // Also false while a dialog above it blocks it.
+  bool IsPressable() const;
 
   // The player's press. True when it reached the handlers.
   bool Press();

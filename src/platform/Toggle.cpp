@@ -1,5 +1,7 @@
 #include "platform/Toggle.h"
 
+#include "platform/WidgetTree.h"
+
 namespace tycoon {
 
 void Toggle::SetValue(bool value) {
@@ -21,7 +23,7 @@ void Toggle::SetInteractable(bool interactable) {
 }
 
 bool Toggle::Press() {
-  if (!ActiveInHierarchy() || !_interactable) return false;
+  if (!ActiveInHierarchy() || !_interactable || !Tree().Reaches(*this)) return false;
   SetValue(!_value);
   return true;
 }

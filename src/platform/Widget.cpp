@@ -18,6 +18,19 @@ void Widget::SetActive(bool active) {
   UpdateHierarchy();
 }
 
+void Widget::SetBlocksPressesBeneath(bool blocks) {
+  if (_blocksPressesBeneath == blocks || _tree == nullptr) return;
+  _blocksPressesBeneath = blocks;
+  _tree->BlockerChanged(*this);
+}
+
+bool Widget::IsWithin(const Widget& ancestor) const {
+  for (const Widget* w = this; w != nullptr; w = w->_parent) {
+    if (w == &ancestor) return true;
+  }
+  return false;
+}
+
 void Widget::SetPosition(const Vector3& position) {
   if (_position == position) return;
   _position = position;

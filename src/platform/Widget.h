@@ -40,6 +40,14 @@ class Widget : public std::enable_shared_from_this<Widget> {
   // Active itself and every ancestor active: what the player can see.
   bool ActiveInHierarchy() const { return _activeInHierarchy; }
 
+  // A dialog with buttons blocks presses on what lies beneath it: while it is visible, a press
+  // reaches only what is inside it, or inside a blocking widget made after it (which lies above
+  // it). Hint dialogs that never catch presses do not set this.
+  bool BlocksPressesBeneath() const { return _blocksPressesBeneath; }
+  void SetBlocksPressesBeneath(bool blocks);
+  // Whether this widget is this one or lies inside it.
+  bool IsWithin(const Widget& ancestor) const;
+
   const Vector3& Position() const { return _position; }
   void SetPosition(const Vector3& position);
   const Vector3& Scale() const { return _scale; }
@@ -80,6 +88,7 @@ class Widget : public std::enable_shared_from_this<Widget> {
   std::vector<Widget*> _children;
   bool _active = true;
   bool _activeInHierarchy = true;
+  bool _blocksPressesBeneath = false;
   bool _announcedVisible = false;  // what VisibilityChanged last said
   bool _destroyed = false;
   Vector3 _position{};

@@ -78,6 +78,21 @@ void WidgetTree::Listed(Widget& widget) {
   _changed.push_back(Pending{widget._serial, false});
 }
 
+void WidgetTree::BlockerChanged(Widget& widget) {
+  std::erase(_blockers, &widget);
+  if (!widget._blocksPressesBeneath) return;
+  auto at = _blockers.begin();
+  while (at != _blockers.end() && (*at)->_serial < widget._serial) ++at;
+  _blockers.insert(at, &widget);
+}
+
+bool WidgetTree::Reaches(const Widget& widget) const {
+  for (auto it = _blockers.rbegin(); it != _blockers.rend(); ++it) {
+    if ((*it)->_activeInHierarchy) return widget.IsWithin(**it);
+  }
+  return true;
+}
+
 void WidgetTree::Destroy(Widget& widget) {
   if (&widget == _root.get()) throw std::invalid_argument("the root widget cannot be destroyed");
   if (widget._tree != this || widget._destroyed) return;
@@ -96,6 +111,7 @@ void WidgetTree::Unlink(Widget& widget) {
   widget._children.clear();
   widget._destroyed = true;
   widget._parent = nullptr;
+  if (widget._blocksPressesBeneath) std::erase(_blockers, &widget);
   _byId.erase(widget._id);
   _widgets[widget._serial].reset();
 }

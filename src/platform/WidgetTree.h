@@ -107,6 +107,10 @@ class WidgetTree {
   }
   Widget& GetAny(std::string_view id) const;
 
+  // Whether a press on the widget gets through: no visible dialog above it blocks it
+  // (Widget::SetBlocksPressesBeneath).
+  bool Reaches(const Widget& widget) const;
+
   // The player's press on the button or toggle with this id; true when it reached its handlers.
   bool Press(std::string_view id);
 
@@ -135,6 +139,7 @@ class WidgetTree {
   void Adopt(std::shared_ptr<Widget> widget, Widget& parent, std::string_view name,
              std::string_view instance, bool panel);
   void Listed(Widget& widget);
+  void BlockerChanged(Widget& widget);
   void Unlink(Widget& widget);
   [[noreturn]] static void ThrowWrongKind(const Widget& widget, const char* wanted);
 
@@ -142,6 +147,7 @@ class WidgetTree {
   std::vector<std::shared_ptr<Widget>> _widgets;  // by serial; null once destroyed
   std::unordered_map<std::string, Widget*> _byId;
   std::vector<Pending> _changed;
+  std::vector<Widget*> _blockers;  // by serial: a later one lies above an earlier one
   bool _announced = false;
 };
 

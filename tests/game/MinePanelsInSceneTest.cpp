@@ -61,6 +61,8 @@ TEST(MinePanelsInScene, EveryMineHasItsPanelOnItsTabWithItsName) {
 TEST(MinePanelsInScene, TheTutorialMinesPanelAndTheManagerDialogLeadTheFirstFourSteps) {
   GameDriver game;
   game.Frames(1);
+  // The first start's consent comes first; nothing beneath it can be pressed until then.
+  ASSERT_TRUE(game.Press("privacy-policy/accept-button"));
   EXPECT_EQ(ArrowShown(game), 1);
   EXPECT_FALSE(game.Pressable("mine-1/manager-button"));
   EXPECT_FALSE(game.Pressable("mine-1/insider-button"));
@@ -83,7 +85,11 @@ TEST(MinePanelsInScene, TheTutorialMinesPanelAndTheManagerDialogLeadTheFirstFour
   EXPECT_TRUE(game.Visible("manager-dialog/tutorial-arrow"));
   EXPECT_EQ(game.TextOf("manager-dialog/price-text"), "15");
   EXPECT_EQ(game.PictureOf("manager-dialog/currency-icon"), "currency/money");
+  // The open dialog blocks the panel beneath it: closed to earn the price, then opened again.
+  EXPECT_FALSE(game.Pressable("mine-1/click-button"));
+  ASSERT_TRUE(game.Press("manager-dialog/close-button"));
   TapUntilMoney(game, "mine-1", 15);
+  ASSERT_TRUE(game.Press("mine-1/manager-button"));
   ASSERT_TRUE(game.Press("manager-dialog/buy-button"));
   EXPECT_FALSE(game.Visible("manager-dialog/dialog"));
   EXPECT_EQ(game.Model().Tutorial().TutorialLevel(), 5);

@@ -23,9 +23,14 @@ bool TapUntil(GameDriver& game, const std::function<bool()>& done, double limitS
   return true;
 }
 
-// Quits, gives the save this much money (what hours of play would bring), and starts again.
+// Quits, gives the save this much money (what hours of play would bring), and starts again;
+// takes what the offline dialog offers for the moment away, as a player would before going on.
 void RestartWithMoney(GameDriver& game, const std::string& money) {
   game.RestartWith([&](KeyValueStore& store) { store.SetString(SaveKeys::MoneyKey, money); });
+  game.Play(2);
+  if (game.Visible("offline-income-dialog/window")) {
+    ASSERT_TRUE(game.Press("offline-income-dialog/collect-button"));
+  }
 }
 
 TEST(TutorialEndToEnd, ANewGameGoesThroughAllTenLevelsToTheEnd) {
@@ -34,6 +39,11 @@ TEST(TutorialEndToEnd, ANewGameGoesThroughAllTenLevelsToTheEnd) {
   const auto saved = [&] { return game.Store().GetInt(SaveKeys::TutorialLevelKey, -1); };
   game.Frames(1);
   ASSERT_EQ(level(), 1);
+  // The consent of the first start lies over everything: nothing beneath it can be pressed.
+  ASSERT_TRUE(game.Visible("privacy-policy/dialog"));
+  EXPECT_FALSE(game.Press("mine-1/open-button"));
+  ASSERT_TRUE(game.Press("privacy-policy/accept-button"));
+  EXPECT_FALSE(game.Visible("privacy-policy/dialog"));
   // Level 1: only the opening is on offer; the screens' buttons wait for later levels.
   EXPECT_TRUE(game.Visible("mine-1/arrow-step-1"));
   EXPECT_FALSE(game.Visible("bottom-panel/investors-button"));
@@ -60,27 +70,33 @@ TEST(TutorialEndToEnd, ANewGameGoesThroughAllTenLevelsToTheEnd) {
   game.Frames(1);
   EXPECT_EQ(level(), 4);
 
-  // Levels 4 to 6: manager, insider, optimizer, each through its dialog; the staff buttons come
-  // on one by one.
+  // Levels 4 to 6: manager, insider, optimizer, each through its dialog once the taps have paid
+  // its price; the staff buttons come on one by one.
+  const MineData& tutorialMine = game.Model().Content().mines[0].data;
   struct Hire {
     const char* button;
     const char* dialog;
+    std::string price;
     std::int32_t next;
   };
-  for (const Hire& hire : {Hire{"mine-1/manager-button", "manager-dialog", 5},
-                           Hire{"mine-1/insider-button", "insider-dialog", 6},
-                           Hire{"mine-1/optimizer-button", "optimizer-dialog", 7}}) {
+  for (const Hire& hire : {Hire{"mine-1/manager-button", "manager-dialog",
+                                tutorialMine._managerAsset._amount, 5},
+                           Hire{"mine-1/insider-button", "insider-dialog",
+                                tutorialMine._insiderAsset._amount, 6},
+                           Hire{"mine-1/optimizer-button", "optimizer-dialog",
+                                tutorialMine._optimizerAsset._amount, 7}}) {
     SCOPED_TRACE(hire.dialog);
     const std::string dialog(hire.dialog);
     EXPECT_TRUE(game.Pressable(hire.button));
-    ASSERT_TRUE(TapUntil(game, [&] {
-      game.Press(hire.button);
-      const bool affordable = game.Visible(dialog + "/dialog") && game.Pressable(dialog + "/buy-button");
-      return affordable && game.Press(dialog + "/buy-button") && level() == hire.next;
-    }, 3600));
+    const BigRational price = BigRational::Parse(hire.price);
+    ASSERT_TRUE(TapUntil(game, [&] { return game.Model().Wallet().Money() >= price; }, 3600));
+    ASSERT_TRUE(game.Press(hire.button));
+    ASSERT_TRUE(game.Visible(dialog + "/dialog"));
+    EXPECT_TRUE(game.Visible(dialog + "/tutorial-arrow"));
+    ASSERT_TRUE(game.Press(dialog + "/buy-button"));
     game.Frames(1);
-    game.Press(dialog + "/close-button");
-    game.Press(dialog + "/ok-button");
+    EXPECT_FALSE(game.Visible(dialog + "/dialog"));
+    EXPECT_EQ(level(), hire.next);
   }
   ASSERT_EQ(level(), 7);
   EXPECT_FALSE(game.Visible("tutorial-dialog/dialog"));
@@ -90,7 +106,7 @@ TEST(TutorialEndToEnd, ANewGameGoesThroughAllTenLevelsToTheEnd) {
   // Level 7: 25 000 000 money. The save is given it rather than waiting for it; the manager's
   // next payment is the change of money that counts.
   RestartWithMoney(game, "25000000");
-  game.Play(2);
+  game.Play(1);
   ASSERT_EQ(level(), 8);
   EXPECT_TRUE(game.Visible("bottom-panel/investors-button"));
   EXPECT_TRUE(game.Visible("assets-tutorial-panel/dialog"));
@@ -112,8 +128,8 @@ TEST(TutorialEndToEnd, ANewGameGoesThroughAllTenLevelsToTheEnd) {
   ASSERT_TRUE(TapUntil(game, [&] { return level() == 10; }, 10));
 
   // Level 10: the NFT tab chosen on the Assets screen.
-  ASSERT_TRUE(game.Press("bottom-panel/assets-button"));
-  game.Frames(1);
+  // A new start shows the Assets screen.
+  ASSERT_TRUE(game.Visible("assets-screen"));
   EXPECT_TRUE(game.Visible("assets-tutorial-panel/arrow-step-10"));
   EXPECT_EQ(game.TextOf("assets-tutorial-panel/dialog-text"),
             "The NFT market is within reach. Open the NFT tab.");

@@ -279,6 +279,56 @@ TEST(WidgetTree, ASecondTapOnAButtonTheFirstSwitchedOffDoesNothing) {
   }
 }
 
+TEST(WidgetTree, AVisibleDialogBlocksPressesOnWhatLiesBeneathIt) {
+  struct Case {
+    const char* what;
+    bool hireOpen, shortageOpen;
+    bool screenReached, hireReached, shortageReached;
+  };
+  const Case cases[] = {
+      {"no dialog open", false, false, true, false, false},
+      {"the hire dialog over the screen", true, false, false, true, false},
+      // Made later, the shortage dialog lies above the hire dialog that stays open beneath it.
+      {"the shortage dialog over the hire dialog", true, true, false, false, true},
+      {"the shortage dialog alone", false, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WidgetTree tree;
+    Object& screen = tree.CreatePanel(tree.Root(), "screen");
+    tree.Create<Button>(screen, "ok-button");
+    Object& hireView = tree.CreatePanel(tree.Root(), "hire-dialog");
+    Object& hire = tree.Create<Object>(hireView, "dialog");
+    tree.Create<Button>(hire, "buy-button");
+    Object& shortageView = tree.CreatePanel(tree.Root(), "shortage-dialog");
+    Object& shortage = tree.Create<Object>(shortageView, "dialog");
+    Toggle& toggle = tree.Create<Toggle>(shortage, "remember-toggle");
+    tree.Create<Button>(shortage, "ok-button");
+    // The hint dialog never catches presses.
+    Object& hint = tree.CreatePanel(tree.Root(), "hint-dialog");
+    for (Object* dialog : {&hire, &shortage}) dialog->SetBlocksPressesBeneath(true);
+    hire.SetActive(c.hireOpen);
+    shortage.SetActive(c.shortageOpen);
+    hint.SetActive(true);
+    EXPECT_EQ(tree.Press("screen/ok-button"), c.screenReached);
+    EXPECT_EQ(tree.Get<Button>("screen/ok-button").IsPressable(), c.screenReached);
+    EXPECT_EQ(tree.Press("hire-dialog/buy-button"), c.hireReached);
+    EXPECT_EQ(tree.Press("shortage-dialog/ok-button"), c.shortageReached);
+    EXPECT_EQ(toggle.Press(), c.shortageReached);
+  }
+}
+
+TEST(WidgetTree, ADestroyedDialogBlocksNothing) {
+  WidgetTree tree;
+  Object& screen = tree.CreatePanel(tree.Root(), "screen");
+  tree.Create<Button>(screen, "ok-button");
+  Object& dialog = tree.CreatePanel(tree.Root(), "dialog");
+  dialog.SetBlocksPressesBeneath(true);
+  EXPECT_FALSE(tree.Press("screen/ok-button"));
+  tree.Destroy(dialog);
+  EXPECT_TRUE(tree.Press("screen/ok-button"));
+}
+
 TEST(WidgetTree, ATogglePressFlipsItsValueAndTellsTheNewValue) {
   WidgetTree tree;
   Object& settings = tree.CreatePanel(tree.Root(), "settings");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/SaveKeys.h"
 #include "engine/FrameLoop.h"
 #include "game/ContentLoader.h"
 #include "game/Game.h"
@@ -44,9 +45,14 @@ class GameDriver {
  public:
   static constexpr double FrameSeconds = FrameLoop::DefaultMaxDelta;
 
-  // Seeds the store first when a test needs a save that would take long to play to.
+  // Without a seed: a first start on an empty store, with the consent dialog over everything.
+  // A seed makes a returning player's save (consent given, unless the seed says otherwise) for a
+  // test that needs a save that would take long to play to.
   explicit GameDriver(const std::function<void(KeyValueStore&)>& seed = nullptr) {
-    if (seed) seed(_store);
+    if (seed) {
+      _store.SetInt(SaveKeys::PrivacyPolicyKey, 1);
+      seed(_store);
+    }
     Open();
   }
   ~GameDriver() { Close(); }

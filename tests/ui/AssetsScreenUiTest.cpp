@@ -90,6 +90,9 @@ TEST_F(AssetsScreenUiTest, EachTabShowsItsPanelAloneReportsItsNameAndPlaysTheSwi
     EXPECT_EQ(world.ScreenReports(), Names{c.reported});
     EXPECT_EQ(world.SwitchSounds(), sounds);
     asked.clear();
+    // The dialog blocks the tabs beneath it until its OK.
+    EXPECT_FALSE(world.Press("assets-screen/coins-button"));
+    ASSERT_TRUE(world.Press("current-screen-dialog/ok-button"));
   }
 }
 

@@ -57,6 +57,9 @@ TEST_F(BottomPanelUiTest, ChoosingTheCurrentScreenOnlyNamesItWithoutASound) {
   world.Press("bottom-panel/assets-button");
   EXPECT_TRUE(world.Visible("assets-screen"));
   EXPECT_EQ(world.SwitchSounds(), 0);
+  // The dialog blocks the panel beneath it until its OK.
+  EXPECT_FALSE(world.Press("bottom-panel/investors-button"));
+  ASSERT_TRUE(world.Press("current-screen-dialog/ok-button"));
 
   world.Press("bottom-panel/investors-button");
   world.Press("bottom-panel/investors-button");

@@ -24,6 +24,7 @@
 #include "platform/StringLocalizer.h"
 #include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
+#include "economy/SaveKeys.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
@@ -94,6 +95,8 @@ class ScreensWorld {
                GameContent content = SmallContent())
       : store(storeRef), clock(clockRef), model(std::move(content), storeRef, clockRef, loop) {
     MainThreadDispatcher::DestroyInstance();
+    // A returning player: the consent dialog, which blocks every press beneath it, stays shut.
+    if (!store.HasKey(SaveKeys::PrivacyPolicyKey)) store.SetInt(SaveKeys::PrivacyPolicyKey, 1);
   }
   ~ScreensWorld() { MainThreadDispatcher::DestroyInstance(); }
 
