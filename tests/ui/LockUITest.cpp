@@ -44,7 +44,9 @@ TEST_F(LockUITest, TheShippedContentGetsACoverForEveryLockAndASlotForEveryMine) 
     SCOPED_TRACE(name);
     world.Press("assets-screen/" + name + "-button");
     // Coins is already shown: its press only names it, in a dialog to be closed.
-    if (tab == MineTab::Coins) ASSERT_TRUE(world.Press("current-screen-dialog/ok-button"));
+    if (tab == MineTab::Coins) {
+      ASSERT_TRUE(world.Press("current-screen-dialog/ok-button"));
+    }
     for (const LockContent& lock : content.locks) {
       if (lock.tab != tab) continue;
       const std::string id = "lock-" + std::to_string(lock.data._saveId);
