@@ -1,6 +1,8 @@
 // The game's audio sources over Web Audio. Browsers allow sound only after a user gesture: until
 // the first press the sources only remember whether they should be playing, and at that press the
-// looping music starts if it was asked for. Clips are fetched and decoded once, on first use.
+// looping music starts if it was asked for. The game's own clips are synthesised (sound/synth.mjs,
+// the music in a worker); any other clip is fetched and decoded. Each is made once, on first use.
+import { clipNameOf, renderClipLater, toAudioBuffer } from '../sound/synth.mjs';
 
 export function createAudio({ window = globalThis } = {}) {
   const sources = [];
@@ -9,12 +11,16 @@ export function createAudio({ window = globalThis } = {}) {
 
   function buffer(clip) {
     if (!buffers.has(clip)) {
-      buffers.set(clip, fetch(clip)
-        .then((response) => {
-          if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-          return response.arrayBuffer();
-        })
-        .then((data) => context.decodeAudioData(data))
+      const name = clipNameOf(clip);
+      const made = name
+        ? renderClipLater(name, context.sampleRate).then((rendered) => toAudioBuffer(context, rendered))
+        : fetch(clip)
+          .then((response) => {
+            if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+            return response.arrayBuffer();
+          })
+          .then((data) => context.decodeAudioData(data));
+      buffers.set(clip, made
         .catch((error) => {
           console.warn(`[audio] cannot play ${clip}: ${error.message || error}`);
           return null;

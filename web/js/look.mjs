@@ -66,7 +66,8 @@ export function startPageBehaviour(document = globalThis.document) {
     const top = topDialog();
     if (opened.includes(top)) {
       const list = focusables(top);
-      const first = list.find((e) => !e.classList.contains('dialog__close')) || list[0];
+      // the dialog's own choice first (data-autofocus), else its first control but the close button
+      const first = list.find((e) => e.hasAttribute('data-autofocus')) || list.find((e) => !e.classList.contains('dialog__close')) || list[0];
       (first || top).focus({ preventScroll: true });
     } else if (focusBack && !top && focusBack.isConnected && isShown(focusBack)) {
       focusBack.focus({ preventScroll: true });
