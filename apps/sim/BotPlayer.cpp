@@ -26,7 +26,7 @@ double AmountOf(const std::string& text) {
 
 BotPlayer::BotPlayer(GameModel& model, SimOptions::Strategy strategy, double resetFactor,
                      double thinkSeconds, std::uint32_t seed,
-                     std::function<bool()> tutorialPastInvestors)
+                     std::function<bool()> tutorialPastInvestors, GameServices* services)
     : _model(model),
       _strategy(strategy),
       _resetFactor(resetFactor),
@@ -43,6 +43,10 @@ BotPlayer::BotPlayer(GameModel& model, SimOptions::Strategy strategy, double res
   }
   for (const LockContent& lock : content.locks) {
     _lockPrices.push_back(AmountOf(lock.data._unlockCostString));
+  }
+  if (_strategy == SimOptions::Strategy::Player && services != nullptr) {
+    _videos = std::make_unique<VideoWatcher>(_model, *services, _resetFactor,
+                                             [this](std::size_t mine) { return MineReachable(mine); });
   }
 }
 
@@ -218,6 +222,8 @@ void BotPlayer::Think() {
     Mine& mine = _model.MineAt(i);
     if (mine.IsOpened() && !mine.IsAutomated() && !mine.IsMining()) mine.OnMiningClick();
   }
+  // A new player follows the tutorial's steps; the videos come once it has shown the investors.
+  if (_videos && _tutorialPastInvestors()) _videos->Think(_model.Loop().Time());
   if (MaybeBuyInvestors()) return;
 
   std::vector<Candidate> candidates;

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "SimOptions.h"
+#include "VideoWatcher.h"
 #include "engine/RoutineOwner.h"
 #include "game/GameModel.h"
 
@@ -16,11 +18,14 @@ namespace tycoon {
 // they would multiply its income by the reset factor, and buys what its strategy picks among what
 // the screens offer: opening a mine, a level, a staff member paid in money, a lock. It follows
 // what the tutorial shows: other tabs and the Investors screen only once 25 000 000 money has
-// been reached, and the tutorial mine's staff in the tutorial's order.
+// been reached, and the tutorial mine's staff in the tutorial's order. The player-like bot buys
+// as the greedy one does and also watches rewarded videos and spends gold (VideoWatcher); it
+// needs the game's services for that.
 class BotPlayer {
  public:
   BotPlayer(GameModel& model, SimOptions::Strategy strategy, double resetFactor,
-            double thinkSeconds, std::uint32_t seed, std::function<bool()> tutorialPastInvestors);
+            double thinkSeconds, std::uint32_t seed, std::function<bool()> tutorialPastInvestors,
+            GameServices* services = nullptr);
 
   // Starts looking at the game after the first think interval, once the start-up counts are done.
   void Start();
@@ -28,6 +33,7 @@ class BotPlayer {
   void Think();
 
   long long Purchases() const { return _purchases; }
+  int Videos() const { return _videos ? _videos->Videos() : 0; }
 
  private:
   enum class Kind { Open, Level, Manager, Optimizer, Insider, Lock };
@@ -59,6 +65,7 @@ class BotPlayer {
   std::vector<std::vector<std::size_t>> _covering;  // locks covering each mine
   std::vector<double> _lockPrices;
   long long _purchases = 0;
+  std::unique_ptr<VideoWatcher> _videos;  // the player-like bot's
 };
 
 }  // namespace tycoon

@@ -33,13 +33,28 @@ std::optional<double> SimOptions::ParseDuration(const std::string& text) {
 }
 
 const char* SimOptions::StrategyName(Strategy strategy) {
-  return strategy == Strategy::Greedy ? "greedy" : "cheapest";
+  switch (strategy) {
+    case Strategy::Greedy: return "greedy";
+    case Strategy::CheapestFirst: return "cheapest";
+    case Strategy::Player: return "player";
+  }
+  return "?";
+}
+
+double SimOptions::AwayPerDay() const {
+  if (awaySeconds) return *awaySeconds;
+  return strategy == Strategy::Player ? 8 * 3600.0 : 0.0;
 }
 
 std::string SimOptions::Usage() {
   return "usage: tycoon-sim [options]\n"
-         "  --duration D       simulated play in this run (90s, 45m, 6h, 4d; default 4d)\n"
-         "  --strategy S       greedy (best return on investment) or cheapest (default greedy)\n"
+         "  --duration D       simulated time of this run, time away included (90s, 45m, 6h, 4d;\n"
+         "                     default 4d)\n"
+         "  --strategy S       greedy (best return on investment), cheapest, or player (greedy,\n"
+         "                     with rewarded videos and gold, and away every night; default\n"
+         "                     greedy)\n"
+         "  --away D           time away from the game every day, paid as offline income\n"
+         "                     (default 8h for the player, 0 for the others)\n"
          "  --seed N           order of the start phase and the bot's timing (default 1)\n"
          "  --save FILE        SQLite save: a new game if missing, else resumed\n"
          "  --offline D        time away before a resumed run (offline income; default 0)\n"
@@ -77,6 +92,12 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       options.stopAtGoal = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--away") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      const auto seconds = ParseDuration(*text);
+      if (!seconds || *seconds >= 86400.0) return fail(*text);
+      options.awaySeconds = *seconds;
     } else if (arg == "--duration" || arg == "--offline" || arg == "--session") {
       const auto text = value();
       if (!text) return std::nullopt;
@@ -95,6 +116,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         options.strategy = Strategy::Greedy;
       } else if (*text == "cheapest") {
         options.strategy = Strategy::CheapestFirst;
+      } else if (*text == "player") {
+        options.strategy = Strategy::Player;
       } else {
         return fail(*text);
       }

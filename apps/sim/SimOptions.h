@@ -9,9 +9,9 @@ namespace tycoon {
 
 // What one simulator run does; read from the command line.
 struct SimOptions {
-  enum class Strategy { Greedy, CheapestFirst };
+  enum class Strategy { Greedy, CheapestFirst, Player };
 
-  double durationSeconds = 4 * 86400.0;  // simulated play in this run
+  double durationSeconds = 4 * 86400.0;  // simulated time of this run, time away included
   Strategy strategy = Strategy::Greedy;
   std::uint32_t seed = 1;
   std::string saveFile;         // SQLite save; empty: nothing is kept
@@ -25,6 +25,11 @@ struct SimOptions {
   double resetFactor = 2.0;     // buy investors once they multiply income by this much
   bool stopAtGoal = false;      // end the run once 333 x 10^18 money is reached
   bool quiet = false;
+  // Time away from the game each day, paid as offline income at the next start; unset: 8 h for
+  // the player-like bot, none for the others.
+  std::optional<double> awaySeconds;
+
+  double AwayPerDay() const;
 
   // nullopt with the message in error; "--help" gives the usage text as the error.
   static std::optional<SimOptions> Parse(const std::vector<std::string>& args,

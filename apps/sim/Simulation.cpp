@@ -10,6 +10,7 @@
 
 #include "AmountApprox.h"
 #include "MemoryStorageBackend.h"
+#include "game/ContentError.h"
 #include "game/ContentLoader.h"
 #include "game/StringTableLoader.h"
 #include "numerics/CurrencyDisplayer.h"
@@ -31,28 +32,37 @@ BigRational Whole(const char* digits) { return BigRational(*WholeNumberText::Par
 // from any build folder and any working directory.
 std::string DefaultContentFolder() { return TYCOON_CONTENT_DIR; }
 
-// The economy alone, on the save behind a throttle, on a clock that follows game time.
+// A video loads within half a minute and is watched to its end in another half.
+constexpr VirtualAdSdk::Timing AdTiming{30.0, 30.0};
+
+// The game on the save behind a throttle, on a clock that follows game time, with the services
+// on the simulator's stand-ins and no views.
 GameSetup SimulatedGame(const GameContent& content, KeyValueStore& save, long long startUtcMs,
-                        ThrottledCommitStore*& throttled, VirtualClock*& clock) {
+                        ThrottledCommitStore*& throttled, VirtualClock*& clock,
+                        GameSetup::Platform platform) {
   auto store = std::make_unique<ThrottledCommitStore>(save, CommitInterval);
   auto virtualClock = std::make_unique<VirtualClock>(UtcTime{std::chrono::milliseconds{startUtcMs}});
   throttled = store.get();
   clock = virtualClock.get();
-  return GameSetup{content, std::move(store), std::move(virtualClock), std::nullopt, std::nullopt};
+  return GameSetup{content, std::move(store), std::move(virtualClock), platform, std::nullopt};
 }
 
 }  // namespace
 
 Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
-    : game(SimulatedGame(simulation._content, *simulation._store, startUtcMs, throttled, clock)),
+    : adSdk(AdTiming),
+      game(SimulatedGame(simulation._content, *simulation._store, startUtcMs, throttled, clock,
+                         GameSetup::Platform{*simulation._settings, adSdk, analyticsSdk, audio,
+                                             app})),
       model(game.Model()),
       loop(game.Loop()),
       bot(model, simulation._options.strategy, simulation._options.resetFactor,
           simulation._options.thinkSeconds,
           simulation._options.seed + static_cast<std::uint32_t>(simulation._sessions),
-          [&simulation] { return simulation._reached25M; }) {
+          [&simulation] { return simulation._reached25M; }, game.Services()) {
   throttled->Follow(loop);
   clock->Follow(loop);
+  adSdk.Follow(*clock);
   loop.SetMaxDelta(simulation._options.frameSeconds);
 }
 
@@ -62,6 +72,11 @@ Simulation::Simulation(const SimOptions& options) : _options(options) {
   const std::string folder =
       _options.contentFolder.empty() ? DefaultContentFolder() : _options.contentFolder;
   _content = ContentLoader::LoadFolder(folder);
+  try {
+    _settings = std::make_unique<ServiceSettings>(ServiceSettings::Load(folder + "/settings.json"));
+  } catch (const ServiceSettings::Error& broken) {
+    throw ContentError(folder + "/settings.json", "", "", broken.what());
+  }
   // The milestone table names mines as the player reads them, in the default locale.
   const std::vector<StringTable> tables = StringTableLoader::OfLocale(
       StringTableLoader::LoadFolder(folder, _content), StringTableLoader::DefaultLocale);
@@ -182,9 +197,14 @@ void Simulation::Subscribe(Session& session) {
   subscriptions.Add(wallet.IncomePerSecond, [this](const BigRational& perSecond) {
     _incomePerSecond = AmountApprox::ToDouble(perSecond);
   });
-  // The player closes the offline-income dialog, which collects the amount once.
+  // The greedy bots close the offline-income dialog, which collects the amount once; the
+  // player-like bot triples it with a video when one comes.
   subscriptions.Add(wallet.OfflineIncomeEvent, [this](const BigRational& amount) {
     const std::string shown = CurrencyDisplayer::DisplayCurrency(amount);
+    if (_options.strategy == SimOptions::Strategy::Player) {
+      _milestones.Add(Now("offline income offered: " + shown));
+      return;
+    }
     _session->model.Wallet().GetOfflineIncome();
     _milestones.Add(Now("offline income collected: " + shown));
   });
@@ -215,13 +235,17 @@ int Simulation::Run(std::ostream& out) {
   const double frame = _options.frameSeconds;
   double left = _options.durationSeconds;
   double nextSample = 0;  // in this session's game time
+  // A player away every night: the app is closed for that long, and the time counts.
+  const double away = _options.AwayPerDay();
+  const double awakePerDay = 86400.0 - away;
   while (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
     _session = std::make_unique<Session>(*this, _startUtcMs);
     Subscribe(*_session);
     _session->game.Start(_options.seed + static_cast<std::uint32_t>(_sessions));
     _session->bot.Start();
     FrameLoop& loop = _session->loop;
-    const double length = std::min(left, _options.sessionSeconds);
+    double length = std::min(left, _options.sessionSeconds);
+    if (away > 0) length = std::min(length, std::max(1.0, awakePerDay - _awakeToday));
     Sample();
     nextSample = _options.sampleSeconds;
     while (loop.Time() < length - 1e-9) {
@@ -241,11 +265,20 @@ int Simulation::Run(std::ostream& out) {
                       _session->clock->UtcNow().time_since_epoch())
                       .count();
     const double played = loop.Time();
+    _awakeToday += played;
     _session->throttled->Flush();
+    const bool bedtime = away > 0 && _awakeToday >= awakePerDay - 1e-9;
+    if (bedtime && left <= away + 1e-9) break;  // the run ends as the player leaves
     if (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
       _session.reset();
       _playedBefore += played;
       ++_sessions;
+      if (bedtime) {
+        _startUtcMs += static_cast<long long>(away * 1000.0);
+        _playedBefore += away;
+        left -= away;
+        _awakeToday = 0;
+      }
     } else {
       break;
     }

@@ -8,14 +8,19 @@
 #include "BotPlayer.h"
 #include "Milestones.h"
 #include "SimOptions.h"
+#include "SilentAnalyticsSdk.h"
 #include "SimRecorder.h"
 #include "ThrottledCommitStore.h"
+#include "VirtualAdSdk.h"
 #include "VirtualClock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Subscriptions.h"
 #include "game/Game.h"
 #include "game/GameModel.h"
 #include "platform/KeyValueStore.h"
+#include "platform/native/NullAppHost.h"
+#include "platform/native/NullAudioOutput.h"
+#include "services/ServiceSettings.h"
 
 namespace tycoon {
 
@@ -40,10 +45,15 @@ class Simulation {
   const Milestones& Reached() const { return _milestones; }
 
  private:
-  // One launch of the app: the game on the save, on a virtual clock, and its player.
+  // One launch of the app: the game on the save, on a virtual clock, with its services on
+  // stand-ins (an advertising SDK on the same clock, silent analytics and audio), and its player.
   struct Session {
     Session(Simulation& simulation, long long startUtcMs);
     ~Session();
+    VirtualAdSdk adSdk;
+    SilentAnalyticsSdk analyticsSdk;
+    NullAudioOutput audio;
+    NullAppHost app;
     ThrottledCommitStore* throttled = nullptr;  // the game's
     VirtualClock* clock = nullptr;              // the game's
     Game game;
@@ -62,6 +72,7 @@ class Simulation {
 
   SimOptions _options;
   GameContent _content;
+  std::unique_ptr<ServiceSettings> _settings;
   std::vector<std::string> _mineNames;  // by mine index, localised
   std::unique_ptr<KeyValueStore> _store;
   std::unique_ptr<Session> _session;
@@ -72,6 +83,7 @@ class Simulation {
   long long _startUtcMs = 0;      // virtual time at the next session's start
   long long _frames = 0;
   int _sessions = 0;
+  double _awakeToday = 0;         // play since the player last came back
   int _runs = 0;
   bool _resumed = false;
   bool _reached25M = false;
