@@ -94,6 +94,14 @@ const offline = svg(V,
   `<g fill="#ffc83d" stroke="#9a5d00" stroke-width="2"><ellipse cx="32" cy="54" rx="14" ry="5"/><ellipse cx="32" cy="49" rx="14" ry="5"/></g>`,
   { title: "while you were away" });
 
+const notEnough = svg(V,
+  `<g stroke="#0f6b37" stroke-width="2.5">` +
+  [46, 38, 30].map((y) => `<ellipse cx="26" cy="${y + 4}" rx="18" ry="6" fill="#137a3f"/><ellipse cx="26" cy="${y}" rx="18" ry="6" fill="#2fbf71"/>`).join("") +
+  `</g><path d="M18 28 h16" stroke="#c8f7da" stroke-width="2.5" stroke-linecap="round"/>` +
+  `<circle cx="46" cy="20" r="14" fill="#e8365d" stroke="#fff" stroke-width="3.5"/>` +
+  `<path d="M46 12 V22" stroke="#fff" stroke-width="5" stroke-linecap="round"/><circle cx="46" cy="28.5" r="2.8" fill="#fff"/>`,
+  { title: "not enough" });
+
 // ---------- button faces (stretched to their button; the element's radius clips them) ----------
 
 const face = (top, bottom, edge) =>
@@ -166,6 +174,7 @@ export function iconPictures() {
     "ui/hint-arrow": hintArrow,
     "ui/assets": assets,
     "ui/gift": gift,
+    "ui/not-enough": notEnough,
     "ui/offline": offline,
     "ui/open-enabled": face("#3fd486", "#17934c", "#0b5a2c"),
     "ui/open-disabled": face("#8d93a8", "#636a80", "#3c4152"),
