@@ -1,21 +1,18 @@
-// The browser entry point: set up, start, one frame per animation frame (the page calls
-// tycoon_frame), clean up. Provisional wiring of the parts until the game's one assembly (Game)
-// lands and replaces the Session below.
+// The browser entry point: set up, start, one Game.Frame per animation frame (the page calls
+// tycoon_frame), clean up. Everything else is the game's one assembly (Game) and the browser
+// back ends (BrowserPlatform).
 #include <emscripten.h>
 
 #include <exception>
 #include <memory>
 #include <string>
 
-#include "engine/FrameLoop.h"
 #include "engine/Log.h"
+#include "game/AbsenceCounter.h"
 #include "game/ContentLoader.h"
-#include "game/GameModel.h"
-#include "game/GameScene.h"
-#include "game/GameServices.h"
+#include "game/Game.h"
 #include "game/MotionContent.h"
 #include "game/ScreenPictures.h"
-#include "platform/WidgetTree.h"
 #include "platform/web/BrowserPlatform.h"
 #include "platform/web/DomRenderer.h"
 #include "services/ServiceSettings.h"
@@ -26,60 +23,61 @@ using namespace tycoon;
 
 constexpr const char* ContentFolder = "/content";
 
-struct Session {
+// One run of the game on this page.
+struct Page {
   BrowserPlatform platform;
   ServiceSettings settings = ServiceSettings::Load(std::string(ContentFolder) + "/settings.json");
   ScreenPictures pictures = ScreenPictures::Load(ContentFolder);
   MotionContent motion = MotionContent::LoadFolder(ContentFolder);
-  FrameLoop loop;
-  WidgetTree tree;
-  GameModel model{ContentLoader::LoadFolder(ContentFolder), platform.Store(), platform.Clock(),
-                  loop};
-  GameServices services{model, settings, platform.AdSdk(), platform.AnalyticsSdk(),
-                        platform.Audio(), platform.App()};
-  GameScene scene{model, services, tree, platform.Strings(), pictures, motion, settings};
-  DomRenderer renderer{tree};
+  Game game{GameSetup{
+      ContentLoader::LoadFolder(ContentFolder), BrowserPlatform::MakeStore(),
+      BrowserPlatform::MakeClock(),
+      GameSetup::Platform{settings, platform.AdSdk(), platform.AnalyticsSdk(), platform.Audio(),
+                          platform.App()},
+      GameSetup::Views{platform.Strings(), pictures, motion}}};
+  DomRenderer renderer{*game.Tree()};
+  AbsenceCounter absence{game.Model().Wallet(), game.Store(), game.Clock()};
 };
 
-Session* g_session = nullptr;
+Page* g_page = nullptr;
 
 EM_JS(void, tycoon_fail, (const char* message), { Module.host.fail(UTF8ToString(message)); });
 
-void Fail(const std::string& message) {
-  Log::Error(message);
-  tycoon_fail(message.c_str());
-  g_session = nullptr;  // left as it is: nothing of it may run or write again
-}
+bool Playing() { return g_page != nullptr && g_page->game.IsRunning(); }
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_frame(double delta) {
-  if (!g_session) return;
-  g_session->loop.Tick(delta);
-  if (!g_session->renderer.Render()) g_session = nullptr;
+  if (!Playing() || g_page->platform.App().HasQuit()) return;
+  g_page->game.Frame(delta);
+  if (!g_page->renderer.Render()) g_page->game.Shutdown();
 }
 
-// The page was hidden or is going away: the save is made durable now.
+// A hidden page counts as a closed game (AbsenceCounter).
 extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_page_hidden() {
-  if (g_session) g_session->platform.Store().Commit();
+  if (Playing()) g_page->absence.OnHidden();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_page_shown() {}
+extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_page_shown() {
+  if (Playing()) g_page->absence.OnShown();
+}
 
-// Another tab takes the game over: commit, then never run or write again.
-extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_suspend() {
-  if (!g_session) return;
-  g_session->platform.Store().Commit();
-  g_session = nullptr;
+// Quit, or another tab takes the game over: commit and stop for good; nothing runs or writes
+// after this.
+extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_shutdown() {
+  if (Playing()) g_page->game.Shutdown();
 }
 
 int main() {
   try {
-    g_session = new Session();
-    g_session->model.Start();
-    if (!g_session->renderer.Render()) g_session = nullptr;
+    g_page = new Page();
+    g_page->game.Start();
+    if (!g_page->renderer.Render()) g_page->game.Shutdown();
   } catch (const std::exception& error) {
-    Fail(std::string("The game could not start: ") + error.what());
+    const std::string message = std::string("The game could not start: ") + error.what();
+    Log::Error(message);
+    tycoon_fail(message.c_str());
+    g_page = nullptr;  // left as it is: nothing of it may run or write again
   }
   return 0;
 }

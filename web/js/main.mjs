@@ -41,6 +41,13 @@ function runFrames(module) {
   let running = true;
   const frame = (now) => {
     if (!running) return;
+    // A hidden page plays no frames, even where the browser still calls back: its time away is
+    // counted when it is shown again.
+    if (document.visibilityState === 'hidden') {
+      last = null;
+      requestAnimationFrame(frame);
+      return;
+    }
     const delta = last === null ? 0 : Math.max(0, (now - last) / 1000);
     last = now;
     const begin = performance.now();
@@ -107,7 +114,7 @@ async function start() {
     if (stopped()) return;
     stopFrames();
     stopVisibility();
-    module._tycoon_suspend();
+    module._tycoon_shutdown();
     module = null;
   };
   await createTabs({ texts }).acquire({ stop });

@@ -8,7 +8,7 @@ namespace {
 
 tycoon::BrowserAppHost* g_app = nullptr;
 
-EM_JS(void, tycoon_app_open_url, (const char* address), {
+EM_JS(void, tycoon_app_open, (const char* address), {
   Module.host.app.openUrl(UTF8ToString(address));
 });
 EM_JS(void, tycoon_app_quit, (), { Module.host.app.quit(); });
@@ -16,7 +16,7 @@ EM_JS(void, tycoon_app_quit, (), { Module.host.app.quit(); });
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_back_key() {
-  if (g_app) g_app->OnBackKey();
+  if (g_app) g_app->OnBackKeyReleased();
 }
 
 namespace tycoon {
@@ -29,10 +29,14 @@ BrowserAppHost::~BrowserAppHost() {
 
 void BrowserAppHost::OpenUrl(std::string_view address) {
   const std::string text(address);
-  tycoon_app_open_url(text.c_str());
+  tycoon_app_open(text.c_str());
 }
 
-void BrowserAppHost::Quit() { tycoon_app_quit(); }
+void BrowserAppHost::Quit() {
+  if (_quit) return;
+  _quit = true;
+  tycoon_app_quit();
+}
 
 bool BrowserAppHost::TakeBackKeyRelease() {
   const bool released = _backKeyReleased;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/AppHost.h"
 
 namespace tycoon {
 
-// The app around the game in a browser (web/js/app.mjs): a page address opens in a new tab,
-// the back key is Escape or the browser's back (the page keeps one history entry of its own for
-// it), and quitting commits the save, stops the game and says that the tab can be closed. One
-// per page.
+// The app around the game in a browser: pages open in a new tab (the privacy and terms pages are
+// pages of the site itself, or https addresses); the back key is Escape and the page's history
+// back (an installed app's back button); quitting stops the frames, shows that the tab can be
+// closed, and has the page shut the game down (which commits the save) right after the press
+// that asked for it. One per page.
 class BrowserAppHost final : public AppHost {
  public:
   BrowserAppHost();
@@ -19,11 +22,13 @@ class BrowserAppHost final : public AppHost {
   void Quit() override;
   bool TakeBackKeyRelease() override;
 
-  // From the page, when the back key was released.
-  void OnBackKey() { _backKeyReleased = true; }
+  bool HasQuit() const { return _quit; }
+  // From the page.
+  void OnBackKeyReleased() { _backKeyReleased = true; }
 
  private:
   bool _backKeyReleased = false;
+  bool _quit = false;
 };
 
 }  // namespace tycoon

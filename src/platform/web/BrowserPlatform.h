@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/UtcClock.h"
 #include "platform/CachedKeyValueStore.h"
 #include "platform/MemoryStringTables.h"
 #include "platform/web/BrowserAppHost.h"
-#include "platform/web/BrowserClock.h"
 #include "platform/web/ConsoleAnalyticsSdk.h"
 #include "platform/web/ConsoleLogSink.h"
 #include "platform/web/OverlayAdSdk.h"
@@ -11,9 +13,9 @@
 
 namespace tycoon {
 
-// Every browser back end the game runs on, made in the order they are needed: the console log
-// first, then the save (localStorage under "tycoon/"), clock, ad and analytics SDKs, audio and
-// the string tables the page fetched, and the app around the game. One per page.
+// Every browser back end the game runs on: the console log (installed first), the ad and
+// analytics SDKs, audio, the string tables the page fetched and the app around the game; and
+// the save (localStorage under "tycoon/") and the clock, which the game takes over. One per page.
 class BrowserPlatform {
  public:
   static constexpr const char* StoragePrefix = "tycoon/";
@@ -23,8 +25,9 @@ class BrowserPlatform {
   BrowserPlatform(const BrowserPlatform&) = delete;
   BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 
-  CachedKeyValueStore& Store() { return _store; }
-  const BrowserClock& Clock() const { return _clock; }
+  static std::unique_ptr<CachedKeyValueStore> MakeStore();
+  static std::unique_ptr<UtcClock> MakeClock();
+
   OverlayAdSdk& AdSdk() { return _adSdk; }
   ConsoleAnalyticsSdk& AnalyticsSdk() { return _analyticsSdk; }
   WebAudioOutput& Audio() { return _audio; }
@@ -39,8 +42,6 @@ class BrowserPlatform {
 
   ConsoleLogSink _log;
   InstallLog _logInstalled{_log};
-  BrowserClock _clock;
-  CachedKeyValueStore _store;
   OverlayAdSdk _adSdk;
   ConsoleAnalyticsSdk _analyticsSdk;
   WebAudioOutput _audio;
