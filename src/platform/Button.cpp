@@ -1,7 +1,5 @@
 #include "platform/Button.h"
 
-#include "platform/WidgetTree.h"
-
 namespace tycoon {
 
 void Button::SetEnabled(bool enabled) {
@@ -17,7 +15,7 @@ void Button::SetInteractable(bool interactable) {
 }
 
 bool Button::IsPressable() const {
-  return ActiveInHierarchy() && _enabled && _interactable && Tree().Reaches(*this);
+  return ActiveInHierarchy() && _enabled && _interactable && PressGetsThrough();
 }
 
 bool Button::Press() {

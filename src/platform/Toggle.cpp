@@ -1,7 +1,5 @@
 #include "platform/Toggle.h"
 
-#include "platform/WidgetTree.h"
-
 namespace tycoon {
 
 void Toggle::SetValue(bool value) {
@@ -23,7 +21,7 @@ void Toggle::SetInteractable(bool interactable) {
 }
 
 bool Toggle::Press() {
-  if (!ActiveInHierarchy() || !_interactable || !Tree().Reaches(*this)) return false;
+  if (!ActiveInHierarchy() || !_interactable || !PressGetsThrough()) return false;
   SetValue(!_value);
   return true;
 }

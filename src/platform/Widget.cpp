@@ -24,6 +24,8 @@ void Widget::SetBlocksPressesBeneath(bool blocks) {
   _tree->BlockerChanged(*this);
 }
 
+bool Widget::PressGetsThrough() const { return _tree == nullptr || _tree->Reaches(*this); }
+
 bool Widget::IsWithin(const Widget& ancestor) const {
   for (const Widget* w = this; w != nullptr; w = w->_parent) {
     if (w == &ancestor) return true;

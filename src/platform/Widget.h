@@ -47,6 +47,8 @@ class Widget : public std::enable_shared_from_this<Widget> {
   void SetBlocksPressesBeneath(bool blocks);
   // Whether this widget is this one or lies inside it.
   bool IsWithin(const Widget& ancestor) const;
+  // No visible dialog above this widget blocks a press on it.
+  bool PressGetsThrough() const;
 
   const Vector3& Position() const { return _position; }
   void SetPosition(const Vector3& position);
