@@ -184,3 +184,26 @@ test('every button of the page, stamped panels included, is at least 44 px each 
   assert.deepEqual(small, []);
   await page.close();
 });
+
+test('with reduced motion asked for, nothing on the page keeps moving', async () => {
+  const page = await render([
+    created(1, 'Object', 'coins-panel', 0, 'coins-panel'),
+    created(2, 'Object', 'coins-panel/first-half', 1, 'coins-panel'),
+    created(3, 'Object', 'mine-1', 2, 'mine', '1', 'mine'),
+    created(4, 'Object', 'mine-1/closed-ui', 3, 'mine', '1', 'closed-ui'),
+    created(5, 'Object', 'mine-1/arrow-step-1', 4, 'mine', '1', 'arrow-step-1'),
+    created(6, 'Object', 'mine-1/progress-automate', 3, 'mine', '1', 'progress-automate'),
+    changed(5, 'Active', true),
+    changed(6, 'Active', true),
+  ]);
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  await page.waitForTimeout(100);
+  const running = await page.evaluate(() => document.getAnimations()
+    .filter((animation) => animation.playState === 'running' && animation.effect.getComputedTiming().endTime > 1)
+    .map((animation) => `${animation.animationName || animation.constructor.name} on ${animation.effect.target?.id || animation.effect.target?.className}`));
+  assert.deepEqual(running, []);
+  await page.emulateMedia({ reducedMotion: 'no-preference' });
+  await page.waitForTimeout(100);
+  assert.ok(await page.evaluate(() => document.getAnimations().length > 0), 'without the wish the page does move');
+  await page.close();
+});
