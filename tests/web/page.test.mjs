@@ -72,3 +72,15 @@ test('every element a label points at exists', () => {
     for (const id of list.split(/\s+/)) assert.ok(ids.has(id), `aria reference to ${id}, which is not in the page`);
   }
 });
+
+test('the manifest names icons that exist, with PNGs of 192 and 512 px for installers that want them', () => {
+  const manifest = JSON.parse(read('web/manifest.webmanifest'));
+  for (const icon of manifest.icons) assert.ok(exists(`web/${icon.src}`), `${icon.src} is missing`);
+  const pngSizes = manifest.icons.filter((icon) => icon.type === 'image/png').map((icon) => `${icon.sizes} ${icon.purpose}`);
+  for (const wanted of ['192x192 any', '512x512 any', '512x512 maskable']) assert.ok(pngSizes.includes(wanted), `no ${wanted} PNG`);
+  for (const icon of manifest.icons.filter((i) => i.type === 'image/png')) {
+    const png = readFileSync(new URL(`../../web/${icon.src}`, import.meta.url));
+    const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    assert.equal(`${width}x${height}`, icon.sizes, `${icon.src} is ${width}x${height}`);
+  }
+});
