@@ -66,6 +66,18 @@ TEST(GameScene, HidingAndShowingAScreenSubscribesEachHandlerOnce) {
     game.Frames(2);
     EXPECT_EQ(counts(), onInvestors);
   }
+  // The same for the tabs of the Assets screen: each mine panel holds its mine's events only
+  // while its tab shows, once.
+  ASSERT_TRUE(game.Press("bottom-panel/assets-button"));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(game.Press("assets-screen/nft-button"));
+    game.Frames(2);
+    EXPECT_NE(counts(), onAssets);
+    ASSERT_TRUE(game.Press("assets-screen/coins-button"));
+    game.Frames(2);
+    EXPECT_EQ(counts(), onAssets);
+  }
 }
 
 // Every mine open and run by its manager, every lock open, past the tutorial.
