@@ -77,3 +77,35 @@ export async function until(page, condition, arg, { timeout = 15000, interval = 
     await new Promise((done) => setTimeout(done, interval));
   }
 }
+
+// Helpers for a page that runs the game under Playwright's clock (page.clock.install()).
+export function gamePage(page) {
+  const byId = (id) => `[id="${id}"]`;
+  return {
+    page,
+    byId,
+    text: (id) => page.evaluate((i) => document.getElementById(i)?.textContent ?? null, id),
+    // Shown when neither it nor an ancestor is hidden.
+    visible: (id) => page.evaluate((i) => {
+      const element = document.getElementById(i);
+      if (!element) return false;
+      for (let e = element; e; e = e.parentElement) if (e.hidden) return false;
+      return true;
+    }, id),
+    press: (id) => page.click(byId(id), { timeout: 5000 }),
+    // Game time passes: frames and timers run in the page's clock.
+    play: (ms) => page.clock.runFor(ms),
+    money: () => page.evaluate(() => document.getElementById('top-panel/money-text')?.textContent),
+    // The money as saved (the display rounds to K, M, ...).
+    savedMoney: () => page.evaluate(() => Number((localStorage.getItem('tycoon/MoneyKey') || 's10').slice(1))),
+  };
+}
+
+// An accessibility scan with axe-core; the serious and critical violations, as readable lines.
+export async function seriousViolations(page) {
+  await page.addScriptTag({ path: join(here, 'node_modules', 'axe-core', 'axe.min.js') });
+  const results = await page.evaluate(() => globalThis.axe.run(document, { resultTypes: ['violations'] }));
+  return results.violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.impact} ${v.id}: ${v.help} — ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`);
+}
