@@ -64,7 +64,9 @@ export async function openGame(context, url, { query = '', page } = {}) {
 
 export async function screenshot(page, name) {
   mkdirSync(artifacts, { recursive: true });
-  await page.screenshot({ path: join(artifacts, `${name}.png`) });
+  // Dialogs fade and pop in on the page's own time, which the game's test clock does not run:
+  // finished animations, so that a dialog is not caught half transparent over the screen.
+  await page.screenshot({ path: join(artifacts, `${name}.png`), animations: 'disabled' });
 }
 
 // Polls an async condition in the page until it holds (waitForFunction takes a returned promise
