@@ -1,21 +1,26 @@
 #include "AmountApprox.h"
 
 #include <cmath>
-#include <string>
+#include <limits>
+
+#include "numerics/BigIntegerConversions.h"
 
 namespace tycoon {
 
 double AmountApprox::ToDouble(const BigRational& amount) {
-  return amount.WholePart().convert_to<double>();
+  const double value = BigIntegerConversions::ToDouble(amount.WholePart());
+  // Saturated: an infinity would turn the bot's sums and ratios into NaN.
+  if (std::isinf(value)) {
+    return value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+  }
+  return value;
 }
 
 double AmountApprox::Log10(const BigRational& amount) {
-  const double value = ToDouble(amount);
-  if (value >= 1.0 && std::isfinite(value)) return std::log10(value);
-  if (value < 1.0) return 0.0;
-  // Beyond doubles: count the digits and read the leading ones.
-  const std::string digits = amount.WholePart().str();
-  return static_cast<double>(digits.size() - 1) + std::log10(std::stod("0." + digits.substr(0, 15)) * 10);
+  const BigInteger& whole = amount.WholePart();
+  if (whole < 1) return 0.0;
+  // In logarithms, so that any amount has one, however far beyond the double range.
+  return BigIntegerConversions::Log(whole) / std::log(10.0);
 }
 
 }  // namespace tycoon

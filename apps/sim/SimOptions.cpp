@@ -28,7 +28,8 @@ std::optional<double> SimOptions::ParseDuration(const std::string& text) {
     default: break;
   }
   const auto value = ParseNumber(number);
-  if (!value || *value < 0) return std::nullopt;
+  // Bounded, so that a duration in milliseconds added to a date cannot overflow.
+  if (!value || *value < 0 || *value * unit > MaxDurationSeconds) return std::nullopt;
   return *value * unit;
 }
 
@@ -49,7 +50,7 @@ double SimOptions::AwayPerDay() const {
 std::string SimOptions::Usage() {
   return "usage: tycoon-sim [options]\n"
          "  --duration D       simulated time of this run, time away included (90s, 45m, 6h, 4d;\n"
-         "                     default 4d)\n"
+         "                     default 4d; every duration is from 0 to 100 years)\n"
          "  --strategy S       greedy (best return on investment), cheapest, or player (greedy,\n"
          "                     with rewarded videos and gold, and away every night; default\n"
          "                     greedy)\n"

@@ -35,6 +35,8 @@ struct SimOptions {
   static std::optional<SimOptions> Parse(const std::vector<std::string>& args,
                                          std::string& error);
   static std::string Usage();
+  // Durations are at most 100 years.
+  static constexpr double MaxDurationSeconds = 100.0 * 365.25 * 86400.0;
   // "90", "90s", "45m", "6h", "2.5d" in seconds.
   static std::optional<double> ParseDuration(const std::string& text);
   static const char* StrategyName(Strategy strategy);

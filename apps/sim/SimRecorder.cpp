@@ -57,12 +57,16 @@ bool SimRecorder::WriteSvg(const std::string& path, const std::string& title,
                            std::string& error) const {
   const double width = 960, height = 540, left = 70, right = 20, top = 40, bottom = 50;
   const double plotW = width - left - right, plotH = height - top - bottom;
+  // Only finite figures count towards the scales, and the grid has a bounded number of lines
+  // whatever the amounts: a scale from an unchecked double once made the grid loop endless.
+  auto finite = [](double value) { return std::isfinite(value) ? value : 0.0; };
   double tMax = 1, yMax = 1;
   for (const Sample& s : _samples) {
-    tMax = std::max(tMax, s.playSeconds);
-    yMax = std::max({yMax, s.moneyLog10, s.incomeLog10});
+    tMax = std::max(tMax, finite(s.playSeconds));
+    yMax = std::max({yMax, finite(s.moneyLog10), finite(s.incomeLog10)});
   }
   yMax = std::ceil(yMax / 3) * 3;
+  constexpr double MaxGridLines = 16;
   // Hours for short runs, days for long ones.
   const bool days = tMax > 2 * 86400;
   const double unit = days ? 86400 : 3600;
@@ -76,7 +80,8 @@ bool SimRecorder::WriteSvg(const std::string& path, const std::string& title,
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << left << "\" y=\"24\" font-size=\"15\">" << Escape(title) << "</text>\n";
   // Horizontal grid: every third power of ten, labelled like the game's suffixes step.
-  const double yStep = yMax > 60 ? 12 : 3;
+  const double yStep =
+      std::max(yMax > 60 ? 12.0 : 3.0, std::ceil(yMax / MaxGridLines / 3) * 3);
   for (double p = 0; p <= yMax + 1e-9; p += yStep) {
     svg << "<line x1=\"" << left << "\" x2=\"" << left + plotW << "\" y1=\"" << y(p) << "\" y2=\""
         << y(p) << "\" stroke=\"#ddd\"/>\n"
@@ -99,8 +104,8 @@ bool SimRecorder::WriteSvg(const std::string& path, const std::string& title,
   }
   auto line = [&](auto value, const char* colour) {
     svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"1.5\" points=\"";
-    for (const Sample& s : _samples) svg << Number(x(s.playSeconds), "%.1f") << ','
-                                         << Number(y(value(s)), "%.1f") << ' ';
+    for (const Sample& s : _samples) svg << Number(x(finite(s.playSeconds)), "%.1f") << ','
+                                         << Number(y(finite(value(s))), "%.1f") << ' ';
     svg << "\"/>\n";
   };
   line([](const Sample& s) { return s.moneyLog10; }, "#1f6fb4");

@@ -196,6 +196,7 @@ void Simulation::Subscribe(Session& session) {
   });
   subscriptions.Add(wallet.IncomePerSecond, [this](const BigRational& perSecond) {
     _incomePerSecond = AmountApprox::ToDouble(perSecond);
+    _incomeLog10 = AmountApprox::Log10(perSecond);
   });
   // The greedy bots close the offline-income dialog, which collects the amount once; the
   // player-like bot triples it with a video when one comes.
@@ -217,7 +218,7 @@ void Simulation::Sample() {
   s.money = AmountApprox::ToDouble(wallet.Money());
   s.moneyLog10 = AmountApprox::Log10(wallet.Money());
   s.income = _incomePerSecond;
-  s.incomeLog10 = _incomePerSecond >= 1 ? std::log10(_incomePerSecond) : 0.0;
+  s.incomeLog10 = _incomeLog10;
   s.investors = AmountApprox::ToDouble(wallet.Investors());
   _recorder.Add(s);
 }

@@ -92,6 +92,7 @@ class Simulation {
   bool _investorsKnown = false;
   int _purchasesOfInvestors = 0;
   double _incomePerSecond = 0;
+  double _incomeLog10 = 0;
 };
 
 }  // namespace tycoon
