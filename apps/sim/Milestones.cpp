@@ -9,27 +9,52 @@ namespace tycoon {
 bool Milestones::ReachOnce(const std::string& key, const Entry& entry) {
   if (!_keys.insert(key).second) return false;
   _entries.push_back(entry);
+  _entries.back().key = key;
   return true;
 }
 
-nlohmann::json Milestones::ToJson() const {
-  nlohmann::json entries = nlohmann::json::array();
-  for (const Entry& e : _entries) {
-    entries.push_back({{"t", e.playSeconds}, {"what", e.what}, {"money", e.money},
-                       {"investors", e.investors}});
-  }
-  return {{"keys", _keys}, {"entries", entries}};
+nlohmann::json Milestones::ToJson(const Entry& e) {
+  nlohmann::json json = {{"t", e.playSeconds}, {"what", e.what}, {"money", e.money},
+                         {"investors", e.investors}};
+  if (!e.key.empty()) json["key"] = e.key;
+  return json;
 }
 
-Milestones Milestones::FromJson(const nlohmann::json& json) {
+Milestones::Entry Milestones::EntryFromJson(const nlohmann::json& json) {
+  return Entry{json.at("t").get<double>(), json.at("what").get<std::string>(),
+               json.at("money").get<std::string>(), json.at("investors").get<std::string>(),
+               json.value("key", std::string())};
+}
+
+Milestones Milestones::FromEntries(std::vector<Entry> entries,
+                                   const std::vector<std::string>& keys) {
+  Milestones milestones;
+  milestones._keys.insert(keys.begin(), keys.end());
+  for (const Entry& e : entries) {
+    if (!e.key.empty()) milestones._keys.insert(e.key);
+  }
+  milestones._entries = std::move(entries);
+  return milestones;
+}
+
+std::vector<std::string> Milestones::KeysWithoutEntry() const {
+  std::set<std::string> carried;
+  for (const Entry& e : _entries) {
+    if (!e.key.empty()) carried.insert(e.key);
+  }
+  std::vector<std::string> keys;
+  for (const std::string& key : _keys) {
+    if (carried.count(key) == 0) keys.push_back(key);
+  }
+  return keys;
+}
+
+Milestones Milestones::FromOldJson(const nlohmann::json& json) {
   Milestones milestones;
   if (!json.is_object()) return milestones;
-  if (json.contains("keys")) milestones._keys = json["keys"].get<std::set<std::string>>();
+  if (json.contains("keys")) milestones._keys = json.at("keys").get<std::set<std::string>>();
   if (json.contains("entries")) {
-    for (const auto& e : json["entries"]) {
-      milestones._entries.push_back(Entry{e.value("t", 0.0), e.value("what", ""),
-                                          e.value("money", ""), e.value("investors", "")});
-    }
+    for (const auto& e : json.at("entries")) milestones._entries.push_back(EntryFromJson(e));
   }
   return milestones;
 }

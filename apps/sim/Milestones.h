@@ -17,6 +17,7 @@ class Milestones {
     std::string what;
     std::string money;      // as the player sees it
     std::string investors;
+    std::string key;        // what ReachOnce knows it by; empty for the ones added every time
   };
 
   // The first time only, by key; true when it was new.
@@ -26,8 +27,15 @@ class Milestones {
   bool Has(const std::string& key) const { return _keys.count(key) != 0; }
   const std::vector<Entry>& Entries() const { return _entries; }
 
-  nlohmann::json ToJson() const;
-  static Milestones FromJson(const nlohmann::json& json);
+  // One entry as a JSON object, and back; the reader throws nlohmann's errors on a wrong shape.
+  static nlohmann::json ToJson(const Entry& entry);
+  static Entry EntryFromJson(const nlohmann::json& json);
+  // The whole list, in the order reached; the keys come from the entries and `keys`.
+  static Milestones FromEntries(std::vector<Entry> entries, const std::vector<std::string>& keys);
+  // Keys reached that no entry carries (those of saves from before entries carried them).
+  std::vector<std::string> KeysWithoutEntry() const;
+  // The list as saves before the bookkeeping was split kept it: {"keys": [...], "entries": [...]}.
+  static Milestones FromOldJson(const nlohmann::json& json);
 
   void PrintTable(std::ostream& out) const;
   // "2d 03:04:05"

@@ -9,6 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "AmountApprox.h"
+#include "SimulationError.h"
+#include "economy/DateUtils.h"
+#include "economy/SaveKeys.h"
+#include "engine/Log.h"
 #include "MemoryStorageBackend.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
@@ -61,6 +65,7 @@ Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
           simulation._options.seed + static_cast<std::uint32_t>(simulation._sessions),
           [&simulation] { return simulation._reached25M; }, game.Services()) {
   throttled->Follow(loop);
+  throttled->BeforeCommit([&simulation] { simulation.WriteBookkeeping(); });
   clock->Follow(loop);
   adSdk.Follow(*clock);
   loop.SetMaxDelta(simulation._options.frameSeconds);
@@ -105,38 +110,47 @@ double Simulation::PlaySeconds() const {
 
 void Simulation::LoadState() {
   _startUtcMs = NewGameUtcMs;
-  const std::string text = _store->GetString(SimStateKey, "");
-  if (text.empty()) return;
-  const auto state = nlohmann::json::parse(text, nullptr, false);
-  if (!state.is_object()) return;
-  _playedBefore = state.value("playSeconds", 0.0);
-  _startUtcMs = state.value("utcMs", NewGameUtcMs) +
-                static_cast<long long>(_options.offlineSeconds * 1000.0);
-  _runs = state.value("runs", 0);
-  _milestones = Milestones::FromJson(state.value("milestones", nlohmann::json::object()));
-  std::vector<SimRecorder::Sample> samples;
-  for (const auto& s : state.value("samples", nlohmann::json::array())) {
-    samples.push_back({s[0], s[1], s[2], s[3], s[4], s[5]});
+  const long long offlineMs = std::llround(_options.offlineSeconds * 1000.0);
+  const auto state = SimBookkeeping::Load(*_store);
+  if (!state) {
+    if (_store->HasKey(SimBookkeeping::SimStateKey)) {
+      // Damaged: the virtual clock goes on from the game's own last saved time, so that the game
+      // never sees time run backwards.
+      const UtcTime saved = DateUtils::GetDateTime(
+          *_store, SaveKeys::TimeKey, UtcTime{std::chrono::milliseconds{NewGameUtcMs}});
+      _startUtcMs = CheckedStart(saved.time_since_epoch().count(), offlineMs);
+    }
+    return;
   }
-  _recorder.SetSamples(std::move(samples));
-  _recorder.SetResets(state.value("resets", std::vector<double>{}));
-  _purchasesOfInvestors = state.value("investorPurchases", 0);
+  _playedBefore = state->playSeconds;
+  _startUtcMs = CheckedStart(state->utcMs, offlineMs);
+  _runs = state->runs;
+  _milestones = state->milestones;
+  _recorder.SetSamples(state->samples);
+  _recorder.SetResets(state->resets);
+  _purchasesOfInvestors = state->investorPurchases;
 }
 
-void Simulation::SaveState() {
-  nlohmann::json samples = nlohmann::json::array();
-  for (const auto& s : _recorder.Samples()) {
-    samples.push_back({s.playSeconds, s.moneyLog10, s.incomeLog10, s.money, s.income, s.investors});
+long long Simulation::CheckedStart(long long savedUtcMs, long long offlineMs) const {
+  // Beyond the years the game's dates can be written in, milliseconds would soon overflow.
+  constexpr long long LastUtcMs = 253'402'300'799'999;  // 9999-12-31 23:59:59.999
+  if (savedUtcMs < 0 || savedUtcMs > LastUtcMs || offlineMs > LastUtcMs - savedUtcMs) {
+    throw SimulationError("cannot resume " + _options.saveFile + ": its virtual time (" +
+                          std::to_string(savedUtcMs) + " ms) plus the time away lies outside "
+                          "the years 1970 to 9999");
   }
-  const nlohmann::json state = {{"playSeconds", PlaySeconds()},
-                                {"utcMs", _startUtcMs},
-                                {"runs", _runs + 1},
-                                {"milestones", _milestones.ToJson()},
-                                {"samples", samples},
-                                {"resets", _recorder.Resets()},
-                                {"investorPurchases", _purchasesOfInvestors}};
-  _store->SetString(SimStateKey, state.dump());
-  _store->Commit();
+  return savedUtcMs + offlineMs;
+}
+
+void Simulation::WriteBookkeeping() {
+  const long long utcMs =
+      _session ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                     _session->clock->UtcNow().time_since_epoch())
+                     .count()
+               : _startUtcMs;
+  _bookkeeping.Write(*_store, SimBookkeeping::View{PlaySeconds(), utcMs, _runs + 1,
+                                                   _purchasesOfInvestors, _milestones,
+                                                   _recorder.Samples(), _recorder.Resets()});
 }
 
 Milestones::Entry Simulation::Now(std::string what) const {
@@ -296,7 +310,7 @@ int Simulation::Run(std::ostream& out) {
   const std::string money = CurrencyDisplayer::DisplayCurrency(_session->model.Wallet().Money());
   const std::string investors =
       WholeNumberText::Format(_session->model.Wallet().Investors().WholePart());
-  SaveState();
+  _session->throttled->Flush();
   const double totalPlay = PlaySeconds();
   _session.reset();
   _playedBefore = totalPlay;
@@ -313,6 +327,12 @@ int Simulation::Run(std::ostream& out) {
         << " s wall, " << _frames << " frames)\n";
   }
   WriteOutputs(out);
+  if (_store->IsFailingToSave()) {
+    Log::Error("[tycoon-sim] the game could not be saved" +
+               (_options.saveFile.empty() ? std::string() : " to " + _options.saveFile) +
+               "; what this run played is lost");
+    return 1;
+  }
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "Milestones.h"
 #include "SimOptions.h"
 #include "SilentAnalyticsSdk.h"
+#include "SimBookkeeping.h"
 #include "SimRecorder.h"
 #include "ThrottledCommitStore.h"
 #include "VirtualAdSdk.h"
@@ -17,7 +18,7 @@
 #include "engine/Subscriptions.h"
 #include "game/Game.h"
 #include "game/GameModel.h"
-#include "platform/KeyValueStore.h"
+#include "platform/CachedKeyValueStore.h"
 #include "platform/native/NullAppHost.h"
 #include "platform/native/NullAudioOutput.h"
 #include "services/ServiceSettings.h"
@@ -29,12 +30,10 @@ namespace tycoon {
 // of each the app quits and starts again at once, as players do, which drops the fractions that
 // exact prices gather level after level (every level multiplies a price's denominator by up to
 // 100). Its own bookkeeping (play time so far, the virtual time, the milestones and the chart
-// samples) is kept in the same save under "SimStateKey", which the game never reads.
+// samples) is kept in the same save (SimBookkeeping), which the game never reads.
 class Simulation {
  public:
-  static constexpr const char* SimStateKey = "SimStateKey";
-
-  // Throws ContentError for broken content.
+  // Throws ContentError for broken content, SimulationError for a save it cannot resume.
   explicit Simulation(const SimOptions& options);
   ~Simulation();
 
@@ -64,7 +63,9 @@ class Simulation {
   };
 
   void LoadState();
-  void SaveState();
+  long long CheckedStart(long long savedUtcMs, long long offlineMs) const;
+  // The bookkeeping into the store, before each of the game's commits and at the end.
+  void WriteBookkeeping();
   void Subscribe(Session& session);
   void Sample();
   Milestones::Entry Now(std::string what) const;
@@ -74,7 +75,8 @@ class Simulation {
   GameContent _content;
   std::unique_ptr<ServiceSettings> _settings;
   std::vector<std::string> _mineNames;  // by mine index, localised
-  std::unique_ptr<KeyValueStore> _store;
+  std::unique_ptr<CachedKeyValueStore> _store;
+  SimBookkeeping _bookkeeping;
   std::unique_ptr<Session> _session;
   Milestones _milestones;
   SimRecorder _recorder;

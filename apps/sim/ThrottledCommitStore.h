@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class ThrottledCommitStore final : public KeyValueStore {
 
   // The game's loop, made after the store: until it is followed every commit goes through.
   void Follow(const FrameLoop& loop) { _loop = &loop; }
+  // Called right before each commit that goes through, to write along with the game's state.
+  void BeforeCommit(std::function<void()> write) { _beforeCommit = std::move(write); }
 
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
     return _inner.GetInt(key, defaultValue);
@@ -40,15 +43,19 @@ class ThrottledCommitStore final : public KeyValueStore {
       if (_loop->Time() < _nextCommit) return;
       _nextCommit = _loop->Time() + _interval;
     }
+    Flush();
+  }
+  void Flush() {
+    if (_beforeCommit) _beforeCommit();
     _inner.Commit();
   }
-  void Flush() { _inner.Commit(); }
 
  private:
   KeyValueStore& _inner;
   const FrameLoop* _loop = nullptr;
   double _interval;
   double _nextCommit = 0.0;
+  std::function<void()> _beforeCommit;
 };
 
 }  // namespace tycoon

@@ -6,6 +6,7 @@
 
 #include "SimOptions.h"
 #include "Simulation.h"
+#include "SimulationError.h"
 #include "WarningsOnlyLog.h"
 #include "engine/Log.h"
 #include "game/ContentError.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
   } catch (const ContentError& broken) {
     Log::SetSink(nullptr);
     std::cerr << "broken content: " << broken.what() << "\n";
+    return 2;
+  } catch (const SimulationError& refused) {
+    Log::SetSink(nullptr);
+    std::cerr << "tycoon-sim: " << refused.what() << "\n";
     return 2;
   }
 }
