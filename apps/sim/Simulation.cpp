@@ -157,7 +157,7 @@ Milestones::Entry Simulation::Now(std::string what) const {
   const Deposit& wallet = _session->model.Wallet();
   return Milestones::Entry{PlaySeconds(), std::move(what),
                            CurrencyDisplayer::DisplayCurrency(wallet.Money()),
-                           WholeNumberText::Format(wallet.Investors().WholePart())};
+                           WholeNumberText::Format(wallet.Investors().WholePart()), {}};
 }
 
 void Simulation::Subscribe(Session& session) {
