@@ -84,3 +84,19 @@ test('the manifest names icons that exist, with PNGs of 192 and 512 px for insta
     assert.equal(`${width}x${height}`, icon.sizes, `${icon.src} is ${width}x${height}`);
   }
 });
+
+test("every text the page's scripts look up by key has an entry in both string tables", () => {
+  const keys = new Set();
+  for (const file of ['ads', 'app', 'main', 'tabs']) {
+    const source = read(`web/js/${file}.mjs`);
+    for (const [, key] of source.matchAll(/texts\.get\('([A-Za-z_]+)'/g)) keys.add(key);
+    // the other-tab screen names its keys as arguments
+    for (const [, key] of source.matchAll(/screen\('([A-Za-z]+)',[^,]+,\s*'([A-Za-z]+)'/g)) keys.add(key);
+    for (const [, , key] of source.matchAll(/screen\('([A-Za-z]+)',[^,]+,\s*'([A-Za-z]+)'/g)) keys.add(key);
+  }
+  assert.ok(keys.size > 5, `found only ${[...keys]}`);
+  for (const locale of ['en', 'ru']) {
+    const table = JSON.parse(read(`content/strings/${locale}.json`)).StringLocalizationTable;
+    assert.deepEqual([...keys].filter((key) => typeof table[key] !== 'string'), [], `${locale}.json lacks these`);
+  }
+});
