@@ -21,10 +21,25 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-BigRational::BigRational() : _wholePart(0), _fractionalPart(Fraction::Zero()) {}
+BigRational::BigRational()
+    : _wholePart(0), _fractionalPart(Fraction::Zero()), _isCanonical(true) {}
 
 BigRational::BigRational(const BigInteger& value)
-    : _wholePart(value), _fractionalPart(Fraction::Zero()) {}
+    : _wholePart(value), _fractionalPart(Fraction::Zero()), _isCanonical(true) {}
+
+BigRational::BigRational(BigInteger value, CanonicalTag)
+    : _wholePart(std::move(value)), _fractionalPart(Fraction::Zero()), _isCanonical(true) {}
+
+BigRational::BigRational(BigInteger whole, BigInteger numerator, BigInteger denominator,
+                         CanonicalTag)
+    : _wholePart(std::move(whole)),
+      _fractionalPart(std::move(numerator), std::move(denominator)),
+      _isCanonical(true) {}
+
+BigRational BigRational::Canonical(BigRational value) {
+  value._isCanonical = true;
+  return value;
+}
 
 BigRational::BigRational(const Fraction& fraction) : BigRational(BigInteger(0), fraction, 0) {}
 
@@ -91,6 +106,12 @@ Fraction BigRational::GetImproperFraction() const {
 }
 
 BigRational BigRational::Reduce(const BigRational& value) {
+  // A canonical value is its own reduction.
+  if (IsKnownCanonical(value)) return value;
+  return Canonical(ReduceUnknown(value));
+}
+
+BigRational BigRational::ReduceUnknown(const BigRational& value) {
   BigRational proper = Fraction::ReduceToProperFraction(value._fractionalPart);
   // Adding the parts is right unless the fraction has to be taken away from a negative whole part
   // and is negative or not proper, as in (-5, -1/2) or (-5, 3/2): then go through the value.
@@ -101,184 +122,20 @@ BigRational BigRational::Reduce(const BigRational& value) {
   return BigRational(value._wholePart + proper._wholePart, proper._fractionalPart);
 }
 
-BigRational BigRational::Add(const BigRational& augend, const BigRational& addend) {
-  if (IsPlainWhole(augend) && IsPlainWhole(addend)) {
-    return BigRational(augend._wholePart + addend._wholePart);
-  }
-  if (IsNonNegativeProper(augend) && IsNonNegativeProper(addend)) {
-    const auto small = AsSmallFraction(augend._fractionalPart);
-    const auto smallAddend = AsSmallFraction(addend._fractionalPart);
-    if (small && smallAddend) {
-      // The same road in machine words: both denominators are below 2^31.
-      BigInteger whole = augend._wholePart + addend._wholePart;
-      std::uint64_t numerator = small->numerator * smallAddend->denominator +
-                                smallAddend->numerator * small->denominator;
-      const std::uint64_t denominator = small->denominator * smallAddend->denominator;
-      if (numerator >= denominator) {
-        numerator -= denominator;
-        ++whole;
-      }
-      if (numerator != 0) return WithSmallFraction(std::move(whole), numerator, denominator);
-      if (!whole.is_zero()) return BigRational(std::move(whole));
-      return Reduce(BigRational(
-          Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction())));
-    }
-    // Whole parts and fractions apart: the fractions are small, so is their reduction.
-    const Fraction& a = augend._fractionalPart;
-    const Fraction& b = addend._fractionalPart;
-    BigInteger whole = augend._wholePart + addend._wholePart;
-    BigInteger numerator = a.Numerator() * b.Denominator() + b.Numerator() * a.Denominator();
-    BigInteger denominator = a.Denominator() * b.Denominator();
-    if (numerator >= denominator) {
-      numerator -= denominator;
-      ++whole;
-    }
-    if (!numerator.is_zero()) {
-      return WithProperFraction(std::move(whole), std::move(numerator), std::move(denominator));
-    }
-    // A whole sum reduces to (w, 0/1); a zero keeps the general road's own denominator.
-    if (!whole.is_zero()) return BigRational(std::move(whole));
-  }
-  return Reduce(BigRational(
-      Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction())));
-}
-
-std::optional<BigRational::SmallFraction> BigRational::AsSmallFraction(const Fraction& proper) {
-  static const BigInteger limit = BigInteger(1) << 31;
-  if (proper.Denominator() >= limit) return std::nullopt;
-  return SmallFraction{static_cast<std::uint64_t>(proper.Numerator()),
-                       static_cast<std::uint64_t>(proper.Denominator())};
-}
-
-const BigInteger& BigRational::ImproperNumerator(const BigInteger& whole,
-                                                 const SmallFraction& fraction,
-                                                 BigInteger& storage) {
-  if (fraction.denominator == 1) return whole;
-  storage = whole * fraction.denominator;
-  storage += fraction.numerator;
-  return storage;
-}
-
-BigRational BigRational::WithSmallFraction(BigInteger whole, std::uint64_t numerator,
-                                           std::uint64_t denominator) {
-  const std::uint64_t divisor = std::gcd(numerator, denominator);
-  return BigRational(std::move(whole), Fraction(BigInteger(numerator / divisor),
-                                                BigInteger(denominator / divisor)), 0);
-}
-
-BigRational& BigRational::operator+=(const BigRational& addend) {
-  if (IsPlainWhole(*this) && IsPlainWhole(addend)) {
-    _wholePart += addend._wholePart;
-    return *this;
-  }
-  if (IsNonNegativeProper(*this) && IsNonNegativeProper(addend)) {
-    const auto small = AsSmallFraction(_fractionalPart);
-    const auto smallAddend = AsSmallFraction(addend._fractionalPart);
-    if (small && smallAddend) {
-      // Add's machine-word road, with the parts written over this value's own.
-      std::uint64_t numerator = small->numerator * smallAddend->denominator +
-                                smallAddend->numerator * small->denominator;
-      std::uint64_t denominator = small->denominator * smallAddend->denominator;
-      const bool carry = numerator >= denominator;
-      if (carry) numerator -= denominator;
-      if (numerator != 0) {
-        const std::uint64_t divisor = std::gcd(numerator, denominator);
-        _wholePart += addend._wholePart;
-        if (carry) ++_wholePart;
-        _fractionalPart._numerator = numerator / divisor;
-        _fractionalPart._denominator = denominator / divisor;
-        return *this;
-      }
-    }
-  }
-  return *this = Add(*this, addend);
-}
-
-BigRational BigRational::WithProperFraction(BigInteger whole, BigInteger numerator,
-                                           BigInteger denominator) {
-  const BigInteger divisor = gcd(numerator, denominator);
-  if (divisor != 1) {
-    numerator /= divisor;
-    denominator /= divisor;
-  }
-  return BigRational(std::move(whole), Fraction(std::move(numerator), std::move(denominator)), 0);
-}
-
-BigRational BigRational::Subtract(const BigRational& minuend, const BigRational& subtrahend) {
-  if (IsPlainWhole(minuend) && IsPlainWhole(subtrahend)) {
-    return BigRational(minuend._wholePart - subtrahend._wholePart);
-  }
-  return Reduce(BigRational(
-      Fraction::Subtract(minuend.GetImproperFraction(), subtrahend.GetImproperFraction())));
-}
-
-BigRational BigRational::Multiply(const BigRational& multiplicand, const BigRational& multiplier) {
-  if (IsPlainWhole(multiplicand) && IsPlainWhole(multiplier)) {
-    return BigRational(multiplicand._wholePart * multiplier._wholePart);
-  }
-  if (IsNonNegativeProper(multiplicand) && IsNonNegativeProper(multiplier)) {
-    const auto small = AsSmallFraction(multiplicand._fractionalPart);
-    const auto smallMultiplier = AsSmallFraction(multiplier._fractionalPart);
-    if (small && smallMultiplier) {
-      // The same road with the denominators in machine words; a whole factor is used as it is.
-      BigInteger leftTop;
-      BigInteger rightTop;
-      const BigInteger& left =
-          ImproperNumerator(multiplicand._wholePart, *small, leftTop);
-      const BigInteger& right =
-          ImproperNumerator(multiplier._wholePart, *smallMultiplier, rightTop);
-      BigInteger top = left * right;
-      const std::uint64_t denominator = small->denominator * smallMultiplier->denominator;
-      std::uint64_t rest = 0;
-      if (denominator != 1) {
-        rest = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(top, denominator));
-        top /= denominator;
-      }
-      if (rest != 0) return WithSmallFraction(std::move(top), rest, denominator);
-      if (!top.is_zero()) return BigRational(std::move(top));
-      return Reduce(Fraction::ReduceToProperFraction(
-          Fraction::Multiply(multiplicand.GetImproperFraction(), multiplier.GetImproperFraction())));
-    }
-    // One division by the small product of the denominators, and a reduction of the rest only.
-    const Fraction& a = multiplicand._fractionalPart;
-    const Fraction& b = multiplier._fractionalPart;
-    const BigInteger top = (multiplicand._wholePart * a.Denominator() + a.Numerator()) *
-                           (multiplier._wholePart * b.Denominator() + b.Numerator());
-    BigInteger denominator = a.Denominator() * b.Denominator();
-    BigInteger whole;
-    BigInteger rest;
-    IntegerDivision::DivRem(top, denominator, whole, rest);
-    if (!rest.is_zero()) {
-      return WithProperFraction(std::move(whole), std::move(rest), std::move(denominator));
-    }
-    // A whole product reduces to (w, 0/1); a zero keeps the general road's own denominator.
-    if (!whole.is_zero()) return BigRational(std::move(whole));
-  }
-  return Reduce(Fraction::ReduceToProperFraction(
-      Fraction::Multiply(multiplicand.GetImproperFraction(), multiplier.GetImproperFraction())));
-}
-
-BigRational BigRational::Divide(const BigRational& dividend, const BigRational& divisor) {
-  const Fraction a = dividend.GetImproperFraction();
-  const Fraction b = divisor.GetImproperFraction();
-  return Fraction::ReduceToProperFraction(
-      Fraction(a.Numerator() * b.Denominator(), a.Denominator() * b.Numerator()));
-}
-
 BigRational BigRational::Mod(const BigRational& number, const BigRational& mod) {
   return BigRational(Fraction::Remainder(number.GetImproperFraction(), mod.GetImproperFraction()));
 }
 
 BigRational BigRational::Negate(const BigRational& rational) {
   const BigRational r = Reduce(rational);
-  if (r._wholePart.is_zero()) return BigRational(Fraction::Negate(r._fractionalPart));
-  return BigRational(-r._wholePart, r._fractionalPart);
+  if (r._wholePart.is_zero()) return Canonical(BigRational(Fraction::Negate(r._fractionalPart)));
+  return Canonical(BigRational(-r._wholePart, r._fractionalPart));
 }
 
 BigRational BigRational::Abs(const BigRational& rational) {
   const BigRational r = Reduce(rational);
-  if (r._wholePart.is_zero()) return BigRational(Fraction::Abs(r._fractionalPart));
-  return BigRational(abs(r._wholePart), r._fractionalPart);
+  if (r._wholePart.is_zero()) return Canonical(BigRational(Fraction::Abs(r._fractionalPart)));
+  return Canonical(BigRational(abs(r._wholePart), r._fractionalPart));
 }
 
 BigRational BigRational::DivideIntegers(const BigInteger& dividend, const BigInteger& divisor) {
@@ -304,20 +161,6 @@ BigRational BigRational::GreatestCommonDivisor(const BigRational& left,
                                                const BigRational& right) {
   return Reduce(BigRational(
       Fraction::GreatestCommonDivisor(left.GetImproperFraction(), right.GetImproperFraction())));
-}
-
-int BigRational::Compare(const BigRational& left, const BigRational& right) {
-  // A proper fraction n/d with 0 <= n < d keeps the value within one step of its whole part, away
-  // from zero, so different whole parts already order the values.
-  if (HasProperFraction(left) && HasProperFraction(right)) {
-    if (left._wholePart != right._wholePart) return left._wholePart < right._wholePart ? -1 : 1;
-    if (IsPlainWhole(left) && IsPlainWhole(right)) return 0;
-  }
-  const BigRational l = Reduce(left);
-  const BigRational r = Reduce(right);
-  // Canonical whole parts are the values truncated toward zero, so they order the values.
-  if (l._wholePart != r._wholePart) return l._wholePart < r._wholePart ? -1 : 1;
-  return Fraction::Compare(l.GetImproperFraction(), right.GetImproperFraction());
 }
 
 int BigRational::CompareToObject(const std::any& obj) const {

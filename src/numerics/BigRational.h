@@ -211,6 +211,52 @@ class BigRational {
   template <class Real>
   static BigRational FromReal(Real value);
   BigRational(BigInteger whole, Fraction fraction, int);
+
+  // Canonical values know it: the type's own results are in lowest terms, and the arithmetic on
+  // them uses the rational algorithms that need no reduction of a whole result (the gcd of the
+  // denominators for sums, crosswise cancelling for products and quotients). A value built from a
+  // numerator and a denominator does not know it and is reduced first.
+  struct CanonicalTag {};
+  BigRational(BigInteger value, CanonicalTag);
+  // (whole, numerator/denominator) already canonical.
+  BigRational(BigInteger whole, BigInteger numerator, BigInteger denominator, CanonicalTag);
+  static BigRational Canonical(BigRational value);
+  static BigRational ReduceUnknown(const BigRational& value);
+  // Reduce would hand the pair back unchanged.
+  static bool IsKnownCanonical(const BigRational& value) {
+    return value._isCanonical || IsPlainWhole(value);
+  }
+  // n/0 with n != 0 fails in Reduce; everything else can be reduced.
+  static bool CanReduce(const BigRational& value) {
+    return !value._fractionalPart.Denominator().is_zero() || value._fractionalPart.IsZero();
+  }
+  // The results in lowest terms, or nothing where the general road must decide: a zero result
+  // keeps the denominator that road arrives at, and n/0 fails there or gives 0/0.
+  static std::optional<BigRational> SumOfCanonical(const BigRational& left,
+                                                   const BigRational& right, bool subtract);
+  static std::optional<BigRational> ProductOfCanonical(const BigRational& left,
+                                                       const BigRational& right);
+  static std::optional<BigRational> QuotientOfCanonical(const BigRational& dividend,
+                                                        const BigRational& divisor);
+  // A value whose improper fraction, in lowest terms, fits in 32 bits above and below: a price
+  // factor, an investor multiplier, a cycle length.
+  struct SmallRatio {
+    bool negative;
+    std::uint64_t numerator;
+    std::uint64_t denominator;
+  };
+  static std::optional<SmallRatio> AsSmallRatio(const BigRational& value);
+  // value * (numerator/denominator) for a canonical non-zero value and a small factor in lowest
+  // terms: only divisions by the factor's parts, no product of the value's long parts.
+  static BigRational MultiplyBySmall(const BigRational& value, const SmallRatio& factor);
+  // whole + numerator/denominator in canonical form, for a fraction in lowest terms with a
+  // positive denominator and a magnitude below 2; nothing for zero.
+  static std::optional<BigRational> WholePlusFraction(BigInteger whole, BigInteger numerator,
+                                                      BigInteger denominator);
+  // numerator/denominator in lowest terms with a positive denominator, not zero, split into the
+  // canonical (whole, proper fraction).
+  static BigRational SplitLowestTerms(const BigInteger& numerator, BigInteger denominator);
+
   // (w, 0/1): the form of every whole amount, whose sums, differences, products and order need
   // no fraction arithmetic. Mines pay and compare whole amounts many times a second.
   static bool IsPlainWhole(const BigRational& value) {
@@ -225,9 +271,6 @@ class BigRational {
   static bool IsNonNegativeProper(const BigRational& value) {
     return value._wholePart.sign() >= 0 && HasProperFraction(value);
   }
-  // (whole, numerator/denominator) with 0 < numerator < denominator, reduced here.
-  static BigRational WithProperFraction(BigInteger whole, BigInteger numerator,
-                                        BigInteger denominator);
   // A proper fraction 0 <= n < d with d below 2^31: two of them add and multiply in 64 bits.
   struct SmallFraction {
     std::uint64_t numerator;
@@ -248,6 +291,7 @@ class BigRational {
 
   BigInteger _wholePart;
   Fraction _fractionalPart;
+  bool _isCanonical = false;
 };
 
 }  // namespace tycoon

@@ -1,0 +1,574 @@
+// The four operations and the order of BigRational. Each one has the general road (the improper
+// fractions combined, then one reduction of the result) and faster roads to the same canonical
+// result: whole amounts alone, small fractions in machine words, and for values in lowest terms
+// the classic rational algorithms, which only ever reduce by divisors of the denominators.
+#include "numerics/BigRational.h"
+
+#include <numeric>
+
+#include <boost/multiprecision/integer.hpp>
+
+#include "numerics/IntegerDivision.h"
+
+namespace tycoon {
+
+namespace {
+
+// Working storage of the fast roads, kept from call to call so that its buffers are reused.
+struct Temporaries {
+  BigInteger a;
+  BigInteger b;
+  BigInteger c;
+  BigInteger d;
+  BigInteger e;
+};
+
+Temporaries& Scratch() {
+  thread_local Temporaries scratch;
+  return scratch;
+}
+
+void GcdInto(BigInteger& result, const BigInteger& a, const BigInteger& b) {
+  using boost::multiprecision::default_ops::eval_gcd;
+  eval_gcd(result.backend(), a.backend(), b.backend());
+}
+
+// a / b for a divisor known to divide a and not to be zero.
+void ExactQuotientInto(BigInteger& result, const BigInteger& a, const BigInteger& b) {
+  using boost::multiprecision::default_ops::eval_divide;
+  eval_divide(result.backend(), a.backend(), b.backend());
+}
+
+bool IsUnit(const BigInteger& value) { return value == 1 || value == -1; }
+
+// value / divisor into storage, or value itself when the divisor is 1.
+const BigInteger& Cancelled(const BigInteger& value, const BigInteger& divisor,
+                            BigInteger& storage) {
+  if (divisor == 1) return value;
+  ExactQuotientInto(storage, value, divisor);
+  return storage;
+}
+
+int CompareIntegers(const BigInteger& a, const BigInteger& b) {
+  const int order = a.compare(b);
+  return (order > 0) - (order < 0);
+}
+
+// Two fractions with positive denominators, by value.
+int CompareFractions(const BigInteger& n1, const BigInteger& d1, const BigInteger& n2,
+                     const BigInteger& d2) {
+  const int s1 = n1.sign();
+  const int s2 = n2.sign();
+  if (s1 != s2) return s1 < s2 ? -1 : 1;
+  if (s1 == 0) return 0;
+  if (d1 == d2) return CompareIntegers(n1, n2);
+  Temporaries& t = Scratch();
+  boost::multiprecision::multiply(t.a, n1, d2);
+  boost::multiprecision::multiply(t.b, n2, d1);
+  return CompareIntegers(t.a, t.b);
+}
+
+// The numerator and denominator of a canonical value's improper fraction, without copies where
+// the stored parts already are the answer.
+struct Improper {
+  const BigInteger* numerator;
+  const BigInteger* denominator;
+};
+
+const BigInteger& IntegerOne() {
+  static const BigInteger one(1);
+  return one;
+}
+
+Improper ImproperOf(const BigInteger& whole, const Fraction& fraction, BigInteger& storage) {
+  if (fraction.IsZero()) return {&whole, &IntegerOne()};
+  if (whole.is_zero()) return {&fraction.Numerator(), &fraction.Denominator()};
+  boost::multiprecision::multiply(storage, whole, fraction.Denominator());
+  if (whole.sign() < 0) {
+    storage -= fraction.Numerator();
+  } else {
+    storage += fraction.Numerator();
+  }
+  return {&storage, &fraction.Denominator()};
+}
+
+}  // namespace
+
+std::optional<BigRational> BigRational::WholePlusFraction(BigInteger whole, BigInteger numerator,
+                                                          BigInteger denominator) {
+  // numerator/denominator is above -2 and below 2: bring it to [0, 1) by whole steps.
+  int steps = 0;
+  if (numerator.sign() >= 0) {
+    if (numerator >= denominator) {
+      numerator -= denominator;
+      steps = 1;
+    }
+  } else {
+    numerator += denominator;
+    steps = -1;
+    if (numerator.sign() < 0) {
+      numerator += denominator;
+      steps = -2;
+    }
+  }
+  if (steps != 0) whole += steps;
+  if (numerator.is_zero()) {
+    if (whole.is_zero()) return std::nullopt;
+    return BigRational(std::move(whole), CanonicalTag{});
+  }
+  if (whole.sign() >= 0) {
+    return BigRational(std::move(whole), std::move(numerator), std::move(denominator),
+                       CanonicalTag{});
+  }
+  // Below zero the fraction extends the whole part away from zero: w + n/d = (w + 1) - (d - n)/d.
+  ++whole;
+  numerator -= denominator;
+  if (!whole.is_zero()) numerator.backend().negate();
+  return BigRational(std::move(whole), std::move(numerator), std::move(denominator),
+                     CanonicalTag{});
+}
+
+BigRational BigRational::SplitLowestTerms(const BigInteger& numerator, BigInteger denominator) {
+  if (denominator == 1) return BigRational(BigInteger(numerator), CanonicalTag{});
+  BigInteger whole;
+  BigInteger rest;
+  boost::multiprecision::divide_qr(numerator, denominator, whole, rest);
+  if (!whole.is_zero() && rest.sign() < 0) rest.backend().negate();
+  return BigRational(std::move(whole), std::move(rest), std::move(denominator), CanonicalTag{});
+}
+
+std::optional<BigRational> BigRational::SumOfCanonical(const BigRational& left,
+                                                       const BigRational& right, bool subtract) {
+  const Fraction& f1 = left._fractionalPart;
+  const Fraction& f2 = right._fractionalPart;
+  BigInteger whole = subtract ? left._wholePart - right._wholePart
+                              : left._wholePart + right._wholePart;
+  // Each fraction adds to the value with the sign of its whole part (below 1, its own sign).
+  const bool negative1 = left._wholePart.sign() < 0;
+  const bool negative2 = (right._wholePart.sign() < 0) != subtract;
+  if (f1.IsZero() && f2.IsZero()) {
+    if (whole.is_zero()) return std::nullopt;
+    return BigRational(std::move(whole), CanonicalTag{});
+  }
+  BigInteger numerator;
+  BigInteger denominator;
+  if (f2.IsZero() || f1.IsZero()) {
+    // A whole number moves the whole part only: the fraction stays in lowest terms.
+    const Fraction& f = f2.IsZero() ? f1 : f2;
+    numerator = f.Numerator();
+    denominator = f.Denominator();
+    if (f2.IsZero() ? negative1 : negative2) numerator.backend().negate();
+    return WholePlusFraction(std::move(whole), std::move(numerator), std::move(denominator));
+  }
+  Temporaries& t = Scratch();
+  const BigInteger& d1 = f1.Denominator();
+  const BigInteger& d2 = f2.Denominator();
+  BigInteger& term = t.e;
+  GcdInto(t.a, d1, d2);
+  if (t.a == 1) {
+    // Coprime denominators: n1*d2 + n2*d1 over d1*d2 is in lowest terms.
+    boost::multiprecision::multiply(numerator, f1.Numerator(), d2);
+    boost::multiprecision::multiply(term, f2.Numerator(), d1);
+    if (negative1) numerator.backend().negate();
+    if (negative2) {
+      numerator -= term;
+    } else {
+      numerator += term;
+    }
+    boost::multiprecision::multiply(denominator, d1, d2);
+  } else {
+    // g = gcd(d1, d2): n1*(d2/g) + n2*(d1/g) over d1*(d2/g), and only a divisor of g can be left.
+    ExactQuotientInto(t.b, d2, t.a);
+    ExactQuotientInto(t.c, d1, t.a);
+    boost::multiprecision::multiply(numerator, f1.Numerator(), t.b);
+    boost::multiprecision::multiply(term, f2.Numerator(), t.c);
+    if (negative1) numerator.backend().negate();
+    if (negative2) {
+      numerator -= term;
+    } else {
+      numerator += term;
+    }
+    GcdInto(t.d, numerator, t.a);
+    if (t.d == 1) {
+      boost::multiprecision::multiply(denominator, d1, t.b);
+    } else {
+      ExactQuotientInto(term, numerator, t.d);
+      numerator.swap(term);
+      ExactQuotientInto(t.c, d1, t.d);
+      boost::multiprecision::multiply(denominator, t.c, t.b);
+    }
+  }
+  return WholePlusFraction(std::move(whole), std::move(numerator), std::move(denominator));
+}
+
+std::optional<BigRational> BigRational::ProductOfCanonical(const BigRational& left,
+                                                           const BigRational& right) {
+  if (left.IsZero() || right.IsZero()) return std::nullopt;
+  BigInteger leftStorage;
+  BigInteger rightStorage;
+  const Improper a = ImproperOf(left._wholePart, left._fractionalPart, leftStorage);
+  const Improper b = ImproperOf(right._wholePart, right._fractionalPart, rightStorage);
+  // Cancel crosswise: gcd(a.n, b.d) and gcd(b.n, a.d) leave the product in lowest terms.
+  Temporaries& t = Scratch();
+  BigInteger& g1 = t.a;
+  BigInteger& g2 = t.b;
+  if (*b.denominator == 1) {
+    g1 = 1;
+  } else {
+    GcdInto(g1, *a.numerator, *b.denominator);
+  }
+  if (*a.denominator == 1) {
+    g2 = 1;
+  } else {
+    GcdInto(g2, *b.numerator, *a.denominator);
+  }
+  BigInteger numerator;
+  BigInteger denominator;
+  boost::multiprecision::multiply(numerator, Cancelled(*a.numerator, g1, t.c),
+                                  Cancelled(*b.numerator, g2, t.d));
+  boost::multiprecision::multiply(denominator, Cancelled(*a.denominator, g2, t.c),
+                                  Cancelled(*b.denominator, g1, t.d));
+  return SplitLowestTerms(numerator, std::move(denominator));
+}
+
+std::optional<BigRational> BigRational::QuotientOfCanonical(const BigRational& dividend,
+                                                            const BigRational& divisor) {
+  if (dividend.IsZero() || divisor.IsZero()) return std::nullopt;
+  BigInteger leftStorage;
+  BigInteger rightStorage;
+  const Improper a = ImproperOf(dividend._wholePart, dividend._fractionalPart, leftStorage);
+  const Improper b = ImproperOf(divisor._wholePart, divisor._fractionalPart, rightStorage);
+  // (a.n/a.d) / (b.n/b.d) = (a.n*b.d) / (a.d*b.n), cancelled by gcd(a.n, b.n) and gcd(a.d, b.d).
+  Temporaries& t = Scratch();
+  BigInteger& g1 = t.a;
+  BigInteger& g2 = t.b;
+  if (IsUnit(*a.numerator) || IsUnit(*b.numerator)) {
+    g1 = 1;
+  } else {
+    GcdInto(g1, *a.numerator, *b.numerator);
+  }
+  if (*a.denominator == 1 || *b.denominator == 1) {
+    g2 = 1;
+  } else {
+    GcdInto(g2, *a.denominator, *b.denominator);
+  }
+  BigInteger numerator;
+  BigInteger denominator;
+  boost::multiprecision::multiply(numerator, Cancelled(*a.numerator, g1, t.c),
+                                  Cancelled(*b.denominator, g2, t.d));
+  boost::multiprecision::multiply(denominator, Cancelled(*a.denominator, g2, t.c),
+                                  Cancelled(*b.numerator, g1, t.d));
+  if (denominator.sign() < 0) {
+    numerator.backend().negate();
+    denominator.backend().negate();
+  }
+  return SplitLowestTerms(numerator, std::move(denominator));
+}
+
+std::optional<BigRational::SmallRatio> BigRational::AsSmallRatio(const BigRational& value) {
+  static constexpr std::int64_t limit = std::int64_t{1} << 31;
+  const BigInteger& w = value._wholePart;
+  const BigInteger& n = value._fractionalPart.Numerator();
+  const BigInteger& d = value._fractionalPart.Denominator();
+  const auto small = [](const BigInteger& x) { return x < limit && x > -limit; };
+  if (d.sign() <= 0 || !small(d) || !small(w) || !small(n)) return std::nullopt;
+  // The pair's value, (w*d + n)/d or (w*d - n)/d, in 64 bits.
+  const std::int64_t whole = static_cast<std::int64_t>(w);
+  const std::int64_t numerator = static_cast<std::int64_t>(n);
+  const std::int64_t denominator = static_cast<std::int64_t>(d);
+  std::int64_t top = numerator;
+  if (whole != 0) top = whole * denominator + (whole < 0 ? -numerator : numerator);
+  if (top == 0) return std::nullopt;
+  const std::uint64_t magnitude = static_cast<std::uint64_t>(top < 0 ? -top : top);
+  const std::uint64_t divisor = std::gcd(magnitude, static_cast<std::uint64_t>(denominator));
+  SmallRatio ratio{top < 0, magnitude / divisor, static_cast<std::uint64_t>(denominator) / divisor};
+  if (ratio.numerator >> 32 != 0 || ratio.denominator >> 32 != 0) return std::nullopt;
+  return ratio;
+}
+
+BigRational BigRational::MultiplyBySmall(const BigRational& value, const SmallRatio& factor) {
+  const BigInteger& w = value._wholePart;
+  const Fraction& f = value._fractionalPart;
+  const std::uint64_t p = factor.numerator;
+  const std::uint64_t q = factor.denominator;
+  const bool negative = (w.sign() < 0 || (w.is_zero() && f.Numerator().sign() < 0)) !=
+                        factor.negative;
+  // |value| = W + n/d. W*p = q1*q + r1, so |value|*p/q = q1 + (r1*d + n*p)/(d*q), and the second
+  // part is below 1 + p/q: one short division splits it.
+  BigInteger whole = w * p;
+  if (whole.sign() < 0) whole.backend().negate();
+  std::uint64_t r1 = 0;
+  if (q != 1) {
+    r1 = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(whole, q));
+    whole /= q;
+  }
+  if (f.IsZero() && r1 == 0) {
+    if (negative) whole.backend().negate();
+    return BigRational(std::move(whole), CanonicalTag{});
+  }
+  const BigInteger& d = f.IsZero() ? IntegerOne() : f.Denominator();
+  Temporaries& t = Scratch();
+  BigInteger& top = t.a;
+  top = d;
+  top *= r1;
+  if (!f.IsZero()) {
+    BigInteger& part = t.b;
+    part = f.Numerator();
+    part *= p;
+    if (part.sign() < 0) part.backend().negate();
+    top += part;
+  }
+  BigInteger denominator = d * q;
+  BigInteger& more = t.c;
+  BigInteger rest;
+  boost::multiprecision::divide_qr(top, denominator, more, rest);
+  whole += more;
+  if (rest.is_zero()) {
+    if (negative) whole.backend().negate();
+    return BigRational(std::move(whole), CanonicalTag{});
+  }
+  // Both factors are in lowest terms, so what cancels is gcd(improper numerator, q), read from
+  // the rest, times gcd(p, d).
+  const std::uint64_t g1 =
+      q == 1 ? 1 : std::gcd(static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(rest, q)), q);
+  const std::uint64_t g2 =
+      p == 1 ? 1 : std::gcd(static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(d, p)), p);
+  const std::uint64_t cancel = g1 * g2;
+  if (cancel != 1) {
+    rest /= cancel;
+    denominator /= cancel;
+  }
+  if (negative) {
+    if (whole.is_zero()) {
+      rest.backend().negate();
+    } else {
+      whole.backend().negate();
+    }
+  }
+  return BigRational(std::move(whole), std::move(rest), std::move(denominator), CanonicalTag{});
+}
+
+namespace {
+
+// Both operands in canonical form, reducing those that do not know they are; nothing when one
+// cannot be reduced (n/0), which only the general road may handle.
+template <class Operation>
+std::optional<BigRational> OnCanonical(const BigRational& left, const BigRational& right,
+                                       bool leftKnown, bool rightKnown, bool reducible,
+                                       Operation operation) {
+  if (leftKnown && rightKnown) return operation(left, right);
+  if (!reducible) return std::nullopt;
+  if (leftKnown) return operation(left, BigRational::Reduce(right));
+  if (rightKnown) return operation(BigRational::Reduce(left), right);
+  return operation(BigRational::Reduce(left), BigRational::Reduce(right));
+}
+
+}  // namespace
+
+BigRational BigRational::Add(const BigRational& augend, const BigRational& addend) {
+  if (IsPlainWhole(augend) && IsPlainWhole(addend)) {
+    return BigRational(augend._wholePart + addend._wholePart, CanonicalTag{});
+  }
+  if (IsNonNegativeProper(augend) && IsNonNegativeProper(addend)) {
+    const auto small = AsSmallFraction(augend._fractionalPart);
+    const auto smallAddend = AsSmallFraction(addend._fractionalPart);
+    if (small && smallAddend) {
+      // In machine words: both denominators are below 2^31.
+      std::uint64_t numerator = small->numerator * smallAddend->denominator +
+                                smallAddend->numerator * small->denominator;
+      const std::uint64_t denominator = small->denominator * smallAddend->denominator;
+      BigInteger whole = augend._wholePart + addend._wholePart;
+      if (numerator >= denominator) {
+        numerator -= denominator;
+        ++whole;
+      }
+      if (numerator != 0) return WithSmallFraction(std::move(whole), numerator, denominator);
+      if (!whole.is_zero()) return BigRational(std::move(whole), CanonicalTag{});
+    }
+  }
+  const auto sum = OnCanonical(
+      augend, addend, IsKnownCanonical(augend), IsKnownCanonical(addend),
+      CanReduce(augend) && CanReduce(addend),
+      [](const BigRational& a, const BigRational& b) { return SumOfCanonical(a, b, false); });
+  if (sum) return *sum;
+  return Canonical(ReduceUnknown(BigRational(
+      Fraction::Add(augend.GetImproperFraction(), addend.GetImproperFraction()))));
+}
+
+std::optional<BigRational::SmallFraction> BigRational::AsSmallFraction(const Fraction& proper) {
+  static const BigInteger limit = BigInteger(1) << 31;
+  if (proper.Denominator() >= limit) return std::nullopt;
+  return SmallFraction{static_cast<std::uint64_t>(proper.Numerator()),
+                       static_cast<std::uint64_t>(proper.Denominator())};
+}
+
+const BigInteger& BigRational::ImproperNumerator(const BigInteger& whole,
+                                                 const SmallFraction& fraction,
+                                                 BigInteger& storage) {
+  if (fraction.denominator == 1) return whole;
+  storage = whole * fraction.denominator;
+  storage += fraction.numerator;
+  return storage;
+}
+
+BigRational BigRational::WithSmallFraction(BigInteger whole, std::uint64_t numerator,
+                                           std::uint64_t denominator) {
+  const std::uint64_t divisor = std::gcd(numerator, denominator);
+  return BigRational(std::move(whole), BigInteger(numerator / divisor),
+                     BigInteger(denominator / divisor), CanonicalTag{});
+}
+
+BigRational& BigRational::operator+=(const BigRational& addend) {
+  if (IsPlainWhole(*this) && IsPlainWhole(addend)) {
+    _wholePart += addend._wholePart;
+    _isCanonical = true;
+    return *this;
+  }
+  if (IsPlainWhole(addend) && IsKnownCanonical(*this) && !_fractionalPart.IsZero()) {
+    // A whole payment into an amount with a fraction: the fraction stays while the whole part
+    // keeps its sign.
+    const int before = _wholePart.sign();
+    const int payment = addend._wholePart.sign();
+    if ((before > 0 && payment >= 0) || (before < 0 && payment <= 0) ||
+        (before == 0 && payment > 0 && _fractionalPart.Numerator().sign() > 0)) {
+      _wholePart += addend._wholePart;
+      return *this;
+    }
+  }
+  if (IsNonNegativeProper(*this) && IsNonNegativeProper(addend)) {
+    const auto small = AsSmallFraction(_fractionalPart);
+    const auto smallAddend = AsSmallFraction(addend._fractionalPart);
+    if (small && smallAddend) {
+      // Add's machine-word road, with the parts written over this value's own.
+      std::uint64_t numerator = small->numerator * smallAddend->denominator +
+                                smallAddend->numerator * small->denominator;
+      std::uint64_t denominator = small->denominator * smallAddend->denominator;
+      const bool carry = numerator >= denominator;
+      if (carry) numerator -= denominator;
+      if (numerator != 0) {
+        const std::uint64_t divisor = std::gcd(numerator, denominator);
+        _wholePart += addend._wholePart;
+        if (carry) ++_wholePart;
+        _fractionalPart._numerator = numerator / divisor;
+        _fractionalPart._denominator = denominator / divisor;
+        _isCanonical = true;
+        return *this;
+      }
+    }
+  }
+  return *this = Add(*this, addend);
+}
+
+BigRational BigRational::Subtract(const BigRational& minuend, const BigRational& subtrahend) {
+  if (IsPlainWhole(minuend) && IsPlainWhole(subtrahend)) {
+    return BigRational(minuend._wholePart - subtrahend._wholePart, CanonicalTag{});
+  }
+  const auto difference = OnCanonical(
+      minuend, subtrahend, IsKnownCanonical(minuend), IsKnownCanonical(subtrahend),
+      CanReduce(minuend) && CanReduce(subtrahend),
+      [](const BigRational& a, const BigRational& b) { return SumOfCanonical(a, b, true); });
+  if (difference) return *difference;
+  return Canonical(ReduceUnknown(BigRational(
+      Fraction::Subtract(minuend.GetImproperFraction(), subtrahend.GetImproperFraction()))));
+}
+
+BigRational BigRational::Multiply(const BigRational& multiplicand, const BigRational& multiplier) {
+  if (IsPlainWhole(multiplicand) && IsPlainWhole(multiplier)) {
+    return BigRational(multiplicand._wholePart * multiplier._wholePart, CanonicalTag{});
+  }
+  if (!multiplicand.IsZero() && !multiplier.IsZero()) {
+    // A small factor in lowest terms multiplies a long value by short divisions only.
+    if (const auto factor = AsSmallRatio(multiplier);
+        factor && (IsKnownCanonical(multiplicand) || CanReduce(multiplicand))) {
+      return IsKnownCanonical(multiplicand) ? MultiplyBySmall(multiplicand, *factor)
+                                            : MultiplyBySmall(Reduce(multiplicand), *factor);
+    }
+    if (const auto factor = AsSmallRatio(multiplicand);
+        factor && (IsKnownCanonical(multiplier) || CanReduce(multiplier))) {
+      return IsKnownCanonical(multiplier) ? MultiplyBySmall(multiplier, *factor)
+                                          : MultiplyBySmall(Reduce(multiplier), *factor);
+    }
+  }
+  if (IsNonNegativeProper(multiplicand) && IsNonNegativeProper(multiplier)) {
+    const auto small = AsSmallFraction(multiplicand._fractionalPart);
+    const auto smallMultiplier = AsSmallFraction(multiplier._fractionalPart);
+    if (small && smallMultiplier) {
+      // The denominators in machine words; a whole factor is used as it is.
+      BigInteger leftTop;
+      BigInteger rightTop;
+      const BigInteger& left = ImproperNumerator(multiplicand._wholePart, *small, leftTop);
+      const BigInteger& right = ImproperNumerator(multiplier._wholePart, *smallMultiplier, rightTop);
+      BigInteger top = left * right;
+      const std::uint64_t denominator = small->denominator * smallMultiplier->denominator;
+      std::uint64_t rest = 0;
+      if (denominator != 1) {
+        rest = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(top, denominator));
+        top /= denominator;
+      }
+      if (rest != 0) return WithSmallFraction(std::move(top), rest, denominator);
+      if (!top.is_zero()) return BigRational(std::move(top), CanonicalTag{});
+    }
+  }
+  const auto product = OnCanonical(
+      multiplicand, multiplier, IsKnownCanonical(multiplicand), IsKnownCanonical(multiplier),
+      CanReduce(multiplicand) && CanReduce(multiplier), ProductOfCanonical);
+  if (product) return *product;
+  return Canonical(ReduceUnknown(Fraction::ReduceToProperFraction(
+      Fraction::Multiply(multiplicand.GetImproperFraction(), multiplier.GetImproperFraction()))));
+}
+
+BigRational BigRational::Divide(const BigRational& dividend, const BigRational& divisor) {
+  if (!dividend.IsZero()) {
+    // Dividing by a small value multiplies by its reciprocal, in lowest terms as well.
+    if (const auto factor = AsSmallRatio(divisor);
+        factor && (IsKnownCanonical(dividend) || CanReduce(dividend))) {
+      const SmallRatio reciprocal{factor->negative, factor->denominator, factor->numerator};
+      return IsKnownCanonical(dividend) ? MultiplyBySmall(dividend, reciprocal)
+                                        : MultiplyBySmall(Reduce(dividend), reciprocal);
+    }
+  }
+  const auto quotient = OnCanonical(
+      dividend, divisor, IsKnownCanonical(dividend), IsKnownCanonical(divisor),
+      CanReduce(dividend) && CanReduce(divisor), QuotientOfCanonical);
+  if (quotient) return *quotient;
+  const Fraction a = dividend.GetImproperFraction();
+  const Fraction b = divisor.GetImproperFraction();
+  return Canonical(Fraction::ReduceToProperFraction(
+      Fraction(a.Numerator() * b.Denominator(), a.Denominator() * b.Numerator())));
+}
+
+namespace {
+
+// n/d with 0 <= n < d (or, below 1, -d < n < 0): the value lies within one step of its whole
+// part, away from zero.
+bool HasProperPart(const BigInteger& whole, const Fraction& fraction) {
+  const BigInteger& n = fraction.Numerator();
+  const BigInteger& d = fraction.Denominator();
+  if (d.sign() <= 0) return false;
+  if (n.sign() >= 0) return n < d;
+  return whole.is_zero() && BigInteger(-n) < d;
+}
+
+}  // namespace
+
+int BigRational::Compare(const BigRational& left, const BigRational& right) {
+  if (HasProperPart(left._wholePart, left._fractionalPart) &&
+      HasProperPart(right._wholePart, right._fractionalPart)) {
+    // Different whole parts order the values; equal ones leave the fractions to decide, taken
+    // away from zero below it. No reduction is needed for either.
+    if (left._wholePart != right._wholePart) {
+      return CompareIntegers(left._wholePart, right._wholePart);
+    }
+    const Fraction& a = left._fractionalPart;
+    const Fraction& b = right._fractionalPart;
+    const int order = CompareFractions(a.Numerator(), a.Denominator(), b.Numerator(), b.Denominator());
+    return left._wholePart.sign() < 0 ? -order : order;
+  }
+  const BigRational l = Reduce(left);
+  const BigRational r = Reduce(right);
+  // Canonical whole parts are the values truncated toward zero, so they order the values.
+  if (l._wholePart != r._wholePart) return l._wholePart < r._wholePart ? -1 : 1;
+  return Fraction::Compare(l.GetImproperFraction(), right.GetImproperFraction());
+}
+
+}  // namespace tycoon
