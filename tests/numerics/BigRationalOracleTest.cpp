@@ -166,6 +166,9 @@ TEST_F(Oracle, ArithmeticComparisonAndCanonicalForm) {
       ASSERT_EQ(ToGmp(mod.FractionalPart().Denominator()), dd) << "Mod " << what;
       ++checks;
     }
+    BigRational sum = a.value;
+    sum += b.value;
+    ExpectCanonical(sum, a.exact + b.exact, dd, "+= " + what);
     const int order = BigRational::Compare(a.value, b.value);
     ASSERT_EQ((order > 0) - (order < 0), sgn(a.exact - b.exact)) << "Compare " << what;
     ASSERT_EQ(a.value < b.value, a.exact < b.exact) << what;
@@ -175,6 +178,85 @@ TEST_F(Oracle, ArithmeticComparisonAndCanonicalForm) {
     checks += 3;
   }
   std::printf("[ oracle   ] %d operand pairs, %d results checked\n", Pairs, checks);
+}
+
+// The shapes amounts take in play, each against the others: money that has gathered a long
+// fraction, whole incomes, prices with fractions of their own, and the small factors prices and
+// incomes are multiplied and divided by (as the game builds them, from a numerator and a
+// denominator, and in canonical form). Signs are mixed, so results cross zero and whole parts.
+struct Shape {
+  int wholeDigits;        // 0: below 1
+  int denominatorDigits;  // 0: a whole number
+  const char* what;
+};
+
+constexpr Shape PlayShapes[] = {
+    {31, 50, "money with a fraction of 50 digits"},
+    {31, 1700, "money late in a long session"},
+    {20, 0, "a whole income"},
+    {1, 0, "a one-digit whole"},
+    {200, 40, "a long price"},
+    {0, 60, "an amount below 1"},
+    {3, 2, "a small amount"},
+};
+
+constexpr std::pair<long, long> SmallFactors[] = {
+    {115, 100}, {23, 20}, {3, 1}, {1, 7}, {450003, 100}, {-7, 3}, {2, 4}, {1, 1}, {-1, 1}};
+
+TEST_F(Oracle, ShapesOfPlay) {
+  std::vector<Operand> operands;
+  for (const Shape& shape : PlayShapes) {
+    for (int copy = 0; copy < 6; ++copy) {
+      const mpz_class d = shape.denominatorDigits == 0 ? mpz_class(1) : _random.Positive(shape.denominatorDigits);
+      mpz_class whole = shape.wholeDigits == 0 ? mpz_class(0) : _random.Positive(shape.wholeDigits);
+      mpz_class n = shape.denominatorDigits == 0 ? mpz_class(0) : _random.Positive(shape.denominatorDigits - 1);
+      mpq_class value = mpq_class(whole) + mpq_class(n, d);
+      if (copy % 3 == 2) value = -value;
+      value.canonicalize();
+      Operand o = Make(value.get_num(), value.get_den(), true);
+      o.label = std::string(shape.what) + " " + o.label.substr(0, 40);
+      operands.push_back(o);
+      if (copy == 1 && shape.denominatorDigits > 0) {
+        // A second denominator sharing most of this one's factors, so that the sum's reduction
+        // has divisors of the common part to take out.
+        const mpq_class shared = value + mpq_class(1, d * 6);
+        Operand s2 = Make(shared.get_num(), shared.get_den(), true);
+        s2.label = std::string(shape.what) + ", shared denominator";
+        operands.push_back(s2);
+      }
+    }
+  }
+  for (const auto& [n, d] : SmallFactors) {
+    for (const bool canonical : {true, false}) {
+      Operand o = Make(mpz_class(n), mpz_class(d), canonical);
+      operands.push_back(o);
+    }
+  }
+  for (const Operand& a : operands) {
+    for (const Operand& b : operands) {
+      const std::string what = a.label + " and " + b.label;
+      const mpz_class dd = a.improperDenominator * b.improperDenominator;
+      ExpectCanonical(BigRational::Add(a.value, b.value), a.exact + b.exact, dd, "Add " + what);
+      ExpectCanonical(BigRational::Subtract(a.value, b.value), a.exact - b.exact, dd,
+                      "Subtract " + what);
+      ExpectCanonical(BigRational::Multiply(a.value, b.value), a.exact * b.exact, dd,
+                      "Multiply " + what);
+      ExpectCanonical(BigRational::Divide(a.value, b.value), a.exact / b.exact,
+                      a.improperDenominator * b.improperNumerator, "Divide " + what);
+      BigRational sum = a.value;
+      sum += b.value;
+      ExpectCanonical(sum, a.exact + b.exact, dd, "+= " + what);
+      const int order = BigRational::Compare(a.value, b.value);
+      ASSERT_EQ((order > 0) - (order < 0), sgn(a.exact - b.exact)) << "Compare " << what;
+      // A result used again: canonical values go on to the next operation as they are.
+      // (a zero keeps the canonical sum's denominator, 1 for a whole or zero sum, times b's).
+      const mpq_class once = a.exact + b.exact;
+      const mpz_class onceDenominator = once == 0 ? mpz_class(1) : mpz_class(once.get_den());
+      const BigRational twice = BigRational::Add(BigRational::Add(a.value, b.value), b.value);
+      ExpectCanonical(twice, once + b.exact, onceDenominator * b.improperDenominator,
+                      "Add twice " + what);
+    }
+  }
 }
 
 TEST_F(Oracle, IntegerPowers) {
