@@ -153,7 +153,7 @@ const dialogs = {
     text('investors-screen/after-value-text', '14.90 K/s');
     text('investors-screen/money-text', '333.10 AA');
     text('investors-screen/investors-text', '128');
-    show('investors-screen/arrow-step8-1');
+    show('investors-screen/arrow-step8-1'); show('investors-screen/arrow-step8-2'); show('investors-screen/arrow-step8-3');
   },
   'investors-dialog': () => { dialogs.investors(); show('investors-screen/dialog'); },
   hint: () => { show('tutorial-dialog/dialog'); text('tutorial-dialog/dialog-text', t('tutorial_level2_key')); show('mine-1/arrow-step-2'); },
