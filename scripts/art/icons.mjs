@@ -176,7 +176,7 @@ export function iconPictures() {
     "ui/gift": gift,
     "ui/not-enough": notEnough,
     "ui/offline": offline,
-    "ui/open-enabled": face("#3fd486", "#17934c", "#0b5a2c"),
+    "ui/open-enabled": face("#1fa35a", "#0f6e38", "#0a4a26"),
     "ui/open-disabled": face("#8d93a8", "#636a80", "#3c4152"),
     "ui/unlock-available": face("#ffd35c", "#e89a10", "#8a4f00"),
     "ui/unlock-unavailable": face("#8d93a8", "#636a80", "#3c4152"),
