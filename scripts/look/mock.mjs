@@ -160,6 +160,8 @@ const dialogs = {
   hint10: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', t('tutorial_level10_key')); show('assets-tutorial-panel/arrow-step-10'); },
   hint8: () => { show('assets-tutorial-panel/dialog'); text('assets-tutorial-panel/dialog-text', t('tutorial_level8_key')); show('assets-tutorial-panel/arrow-step-8'); },
   arrows: () => { show('mine-1/arrow-step-2'); show('mine-2/arrow-step-3'); show('mine-3/arrow-step-6'); show('mine-1/arrow-step-4'); },
+  long: () => { text('top-panel/money-text', '888.88 CA'); text('top-panel/gold-text', '9999'); text('top-panel/investors-text', '888.88 B'); text('mine-2/income-text', '888.88 CA'); text('mine-2/upgrade-text', '888.88 CA'); text('mine-3/income-text', '888.88 CA'); },
+  longest: () => { text('top-panel/money-text', '888.88 CA'); text('top-panel/gold-text', '888.88 CA'); text('top-panel/investors-text', '888.88 CA'); },
   nft: () => {
     show('coins-panel', false); show('nft-panel');
     picture('assets-screen/coins-image', 'ui/tab'); picture('assets-screen/nft-image', 'ui/tab-selected');

@@ -207,3 +207,44 @@ test('with reduced motion asked for, nothing on the page keeps moving', async ()
   assert.ok(await page.evaluate(() => document.getAnimations().length > 0), 'without the wish the page does move');
   await page.close();
 });
+
+test('at 360 px the longest amounts and the Russian hint fit: nothing is cut or hidden under another', async () => {
+  const long = '888.88 CA';
+  const page = await render([
+    created(1, 'Text', 'top-panel/money-text', 0, 'top-panel'),
+    created(2, 'Text', 'top-panel/gold-text', 0, 'top-panel'),
+    created(3, 'Text', 'top-panel/investors-text', 0, 'top-panel'),
+    created(4, 'Object', 'coins-panel', 0, 'coins-panel'),
+    created(5, 'Object', 'coins-panel/first-half', 4, 'coins-panel'),
+    created(6, 'Object', 'mine-3', 5, 'mine', '3', 'mine'),
+    created(7, 'Text', 'mine-3/income-text', 6, 'mine', '3', 'income-text'),
+    created(8, 'Text', 'mine-3/time-text', 6, 'mine', '3', 'time-text'),
+    created(9, 'Text', 'mine-3/upgrade-text', 6, 'mine', '3', 'upgrade-text'),
+    created(10, 'Text', 'mine-3/mine-name-text', 6, 'mine', '3', 'mine-name-text'),
+    created(11, 'Object', 'mine-3/closed-ui', 6, 'mine', '3', 'closed-ui'),
+    changed(11, 'Active', false),
+    ...[1, 2, 3, 7, 9].map((serial) => changed(serial, 'Text', long)),
+    changed(8, 'Text', 'Нажми, чтобы добыть'),
+    changed(10, 'Text', 'Концерн «Зенит»'),
+  ]);
+  await page.setViewportSize({ width: 360, height: 740 });
+  const problems = await page.evaluate((ids) => {
+    const out = [];
+    const boxes = ids.map((id) => [id, document.getElementById(id).getBoundingClientRect()]);
+    for (const [id, box] of boxes) {
+      const element = document.getElementById(id);
+      if (element.scrollWidth > element.clientWidth + 1) out.push(`${id} is cut (${element.scrollWidth} > ${element.clientWidth})`);
+      if (box.right > window.innerWidth) out.push(`${id} runs off the screen`);
+    }
+    for (let i = 0; i < boxes.length; i++) {
+      for (let j = i + 1; j < boxes.length; j++) {
+        const [a, p] = boxes[i];
+        const [b, q] = boxes[j];
+        if (p.left < q.right - 1 && q.left < p.right - 1 && p.top < q.bottom - 1 && q.top < p.bottom - 1) out.push(`${a} overlaps ${b}`);
+      }
+    }
+    return out;
+  }, ['top-panel/money-text', 'top-panel/gold-text', 'top-panel/investors-text', 'mine-3/income-text', 'mine-3/time-text', 'mine-3/upgrade-text', 'mine-3/mine-name-text']);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
