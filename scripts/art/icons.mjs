@@ -69,6 +69,10 @@ const future = svg(V,
   { title: "future income" });
 const arrowUp = svg(V, `<path d="M32 10 L52 32 H40 V54 H24 V32 H12z" fill="#fff" stroke="${outline}" stroke-width="3" stroke-linejoin="round" stroke-opacity="0.4"/>`, { title: "level up" });
 const check = svg(V, line("M14 34 L26 46 L50 20", { w: 8 }), { title: "done" });
+const checkBadge = svg(V,
+  `<circle cx="32" cy="34" r="28" fill="#0d5a2e" opacity="0.3"/><circle cx="32" cy="32" r="28" fill="#2fbf71" stroke="#137a3f" stroke-width="3"/>` +
+  `<path d="M18 33 L28 43 L47 22" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>`,
+  { title: "already here" });
 const spinner = svg(V,
   Array.from({ length: 8 }, (_, i) => `<rect x="29" y="4" width="6" height="16" rx="3" fill="currentColor" style="color:#fff" opacity="${(0.25 + (i / 8) * 0.75).toFixed(2)}" transform="rotate(${i * 45} 32 32)"/>`).join(""),
   { title: "loading" });
@@ -169,6 +173,7 @@ export function iconPictures() {
     "ui/future": future,
     "ui/arrow-up": arrowUp,
     "ui/check": check,
+    "ui/check-badge": checkBadge,
     "ui/spinner": spinner,
     "ui/spinner-dark": spinnerDark,
     "ui/hint-arrow": hintArrow,
