@@ -4,14 +4,14 @@ namespace tycoon {
 
 void Button::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
+  Changing(WidgetProperty::Enabled);
   _enabled = enabled;
-  Changed(WidgetProperty::Enabled);
 }
 
 void Button::SetInteractable(bool interactable) {
   if (_interactable == interactable) return;
+  Changing(WidgetProperty::Interactable);
   _interactable = interactable;
-  Changed(WidgetProperty::Interactable);
 }
 
 bool Button::IsPressable() const {

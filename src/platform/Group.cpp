@@ -4,8 +4,8 @@ namespace tycoon {
 
 void Group::SetAlpha(float alpha) {
   if (_alpha == alpha) return;
+  Changing(WidgetProperty::Alpha);
   _alpha = alpha;
-  Changed(WidgetProperty::Alpha);
 }
 
 WidgetChange::Value Group::PropertyValue(WidgetProperty property) const {

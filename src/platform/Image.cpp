@@ -4,14 +4,14 @@ namespace tycoon {
 
 void Image::SetPicture(std::string_view picture) {
   if (_picture == picture) return;
+  Changing(WidgetProperty::Picture);
   _picture = picture;
-  Changed(WidgetProperty::Picture);
 }
 
 void Image::SetTint(const Color& tint) {
   if (_tint == tint) return;
+  Changing(WidgetProperty::Tint);
   _tint = tint;
-  Changed(WidgetProperty::Tint);
 }
 
 WidgetChange::Value Image::PropertyValue(WidgetProperty property) const {

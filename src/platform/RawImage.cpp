@@ -4,20 +4,20 @@ namespace tycoon {
 
 void RawImage::SetPicture(std::string_view picture) {
   if (_picture == picture) return;
+  Changing(WidgetProperty::Picture);
   _picture = picture;
-  Changed(WidgetProperty::Picture);
 }
 
 void RawImage::SetTint(const Color& tint) {
   if (_tint == tint) return;
+  Changing(WidgetProperty::Tint);
   _tint = tint;
-  Changed(WidgetProperty::Tint);
 }
 
 void RawImage::SetRect(const TextureRect& rect) {
   if (_rect == rect) return;
+  Changing(WidgetProperty::Rect);
   _rect = rect;
-  Changed(WidgetProperty::Rect);
 }
 
 WidgetChange::Value RawImage::PropertyValue(WidgetProperty property) const {

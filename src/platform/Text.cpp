@@ -11,8 +11,8 @@ void Text::SetLookedUpText(std::string_view text) { Write(text); }
 
 void Text::Write(std::string_view text) {
   if (_text == text) return;
+  Changing(WidgetProperty::Text);
   _text = text;
-  Changed(WidgetProperty::Text);
 }
 
 WidgetChange::Value Text::PropertyValue(WidgetProperty property) const {

@@ -10,14 +10,14 @@ void Toggle::SetValue(bool value) {
 
 void Toggle::SetValueWithoutNotify(bool value) {
   if (_value == value) return;
+  Changing(WidgetProperty::Value);
   _value = value;
-  Changed(WidgetProperty::Value);
 }
 
 void Toggle::SetInteractable(bool interactable) {
   if (_interactable == interactable) return;
+  Changing(WidgetProperty::Interactable);
   _interactable = interactable;
-  Changed(WidgetProperty::Interactable);
 }
 
 bool Toggle::Press() {

@@ -13,8 +13,8 @@ Widget* Widget::FirstChild(WidgetKind kind) const {
 
 void Widget::SetActive(bool active) {
   if (_active == active) return;
+  Changing(WidgetProperty::Active);
   _active = active;
-  Changed(WidgetProperty::Active);
   UpdateHierarchy();
 }
 
@@ -35,14 +35,14 @@ bool Widget::IsWithin(const Widget& ancestor) const {
 
 void Widget::SetPosition(const Vector3& position) {
   if (_position == position) return;
+  Changing(WidgetProperty::Position);
   _position = position;
-  Changed(WidgetProperty::Position);
 }
 
 void Widget::SetScale(const Vector3& scale) {
   if (_scale == scale) return;
+  Changing(WidgetProperty::Scale);
   _scale = scale;
-  Changed(WidgetProperty::Scale);
 }
 
 WidgetChange::Value Widget::PropertyValue(WidgetProperty property) const {
@@ -54,11 +54,14 @@ WidgetChange::Value Widget::PropertyValue(WidgetProperty property) const {
   }
 }
 
-void Widget::Changed(WidgetProperty property) {
+void Widget::Changing(WidgetProperty property) {
   if (_tree == nullptr || _serial == 0 || _destroyed) return;  // the root is never reported
   const std::uint32_t bit = 1u << static_cast<unsigned>(property);
   if ((_dirty & bit) != 0) return;
   _dirty |= bit;
+  // The value the renderer has, so that one changed and changed back within a frame is not
+  // reported at all. A widget not reported yet goes out whole anyway.
+  if (!_createdUnreported) _reported.emplace_back(property, PropertyValue(property));
   _tree->Listed(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -65,9 +66,9 @@ class Widget : public std::enable_shared_from_this<Widget> {
 
  protected:
   explicit Widget(WidgetKind kind) : _kind(kind) {}
-  // Records a property change for the renderer. Callers compare first: an unchanged value
-  // records nothing.
-  void Changed(WidgetProperty property);
+  // Records a property change for the renderer, called before the new value is set. Callers
+  // compare first: an unchanged value records nothing.
+  void Changing(WidgetProperty property);
 
  private:
   friend class WidgetTree;
@@ -96,6 +97,8 @@ class Widget : public std::enable_shared_from_this<Widget> {
   Vector3 _position{};
   Vector3 _scale{1.0f, 1.0f, 1.0f};
   std::uint32_t _dirty = 0;  // WidgetProperty bits not yet reported
+  // The last reported value of each of those bits.
+  std::vector<std::pair<WidgetProperty, WidgetChange::Value>> _reported;
   bool _listed = false;      // in the tree's change list
   bool _createdUnreported = false;
 };

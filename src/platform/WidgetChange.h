@@ -16,6 +16,7 @@ struct WidgetCreation {
   std::string templateName;  // "mine": the page template of the panel it belongs to
   std::string instance;      // "12", or empty for a singleton screen or dialog
   std::string name;          // "level-button": the id within its panel
+  friend bool operator==(const WidgetCreation&, const WidgetCreation&) = default;
 };
 
 // One entry of the batch a renderer drains once per frame. Widgets are named by serial (never

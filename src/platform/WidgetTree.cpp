@@ -178,9 +178,15 @@ void WidgetTree::TakeChanges(std::vector<WidgetChange>& out) {
     for (int p = 0; p < WidgetPropertyCount; ++p) {
       if ((dirty & (1u << p)) == 0) continue;
       const auto property = static_cast<WidgetProperty>(p);
-      out.push_back(WidgetChange{WidgetChange::Kind::Changed, entry.serial, property,
-                                 widget->PropertyValue(property)});
+      WidgetChange::Value now = widget->PropertyValue(property);
+      bool same = false;
+      for (const auto& [reported, value] : widget->_reported) {
+        if (reported == property) same = value == now;
+      }
+      if (same) continue;  // changed and changed back since the last drain
+      out.push_back(WidgetChange{WidgetChange::Kind::Changed, entry.serial, property, std::move(now)});
     }
+    widget->_reported.clear();
   }
   // Reuse the list's storage next frame.
   pending.clear();

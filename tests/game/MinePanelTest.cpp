@@ -422,10 +422,8 @@ TEST_F(MinePanelTest, ARepublishedUnchangedStateReportsNoChange) {
   // Hidden and shown again: the republished state is what the panels already show.
   tab.SetActive(false);
   tab.SetActive(true);
-  const std::vector<WidgetChange> changes = tree.TakeChanges();
-  // Only the tab's own flag, reported once with its value now.
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(changes[0].widget, tab.Serial());
+  // Not even the tab's own flag: it is back to what the renderer has.
+  EXPECT_TRUE(tree.TakeChanges().empty());
 }
 
 }  // namespace

@@ -389,6 +389,17 @@ TEST(WidgetTree, OnlyRealChangesAreReportedOncePerDrainWithTheLatestValue) {
          t.Get<Object>("screen").SetActive(true);
          t.Get<Button>("dialog/hire-button").SetEnabled(true);
        }, {}},
+      {"changed and changed back in a frame: nothing", [](WidgetTree& t) {
+         t.Get<Text>("mine-12/level-text").SetText("2/50");
+         t.Get<Text>("mine-12/level-text").SetText("1/50");
+         t.Get<Object>("dialog").SetActive(false);
+         t.Get<Object>("dialog").SetActive(true);
+       }, {}},
+      {"changed back, and another property changed for good", [](WidgetTree& t) {
+         t.Get<Button>("dialog/hire-button").SetEnabled(false);
+         t.Get<Button>("dialog/hire-button").SetInteractable(false);
+         t.Get<Button>("dialog/hire-button").SetEnabled(true);
+       }, {"dialog/hire-button interactable=off"}},
       {"twice in a frame: once, with the last value", [](WidgetTree& t) {
          t.Get<Text>("mine-12/level-text").SetText("2/50");
          t.Get<Text>("mine-12/level-text").SetText("3/50");
