@@ -235,7 +235,8 @@ const makers = {
       addVoice(ch, rate, { at: (bar * 4 + at) * beat, length: beats * beat, freq: midi(note), wave: bell(1, 0.9, 0.2), gain: 0.14, attack: 0.01, decay: beats * beat * 0.8, pan: 0.1, wrap });
     }
     echo(ch, rate, { delay: beat * 0.75, feedback: 0.25, mix: 0.18, wrap });
-    return finish(clip(normalise(ch, 0.5), true), rate);
+    // quieter than the effects, so that a tap is heard over it
+    return finish(clip(normalise(ch, 0.32), true), rate);
   },
 };
 
