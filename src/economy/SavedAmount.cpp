@@ -10,6 +10,13 @@ std::string SavedAmount::ReadText(const KeyValueStore& store, std::string_view k
   if (!store.HasKey(key)) return std::string(defaultText);
   std::string text = store.GetString(key, defaultText);
   if (text.empty()) return std::string(defaultText);
+  if (text.size() > BigIntegerReadableDigits) {
+    std::string line = "Saved text under ";
+    line += key;
+    line += " has more digits than this build reads in good time; using the default";
+    Log::Warning(line);
+    return std::string(defaultText);
+  }
   if (WholeNumberText::Parse(text)) return text;
   std::string line = "Saved text under ";
   line += key;

@@ -89,6 +89,24 @@ TEST_F(DepositTest, GarbageSavedTextIsTreatedAsMissingWithOneWarningNamingTheKey
   }
 }
 
+// A backend whose text conversions are slow reads no saved text longer than it can read in good
+// time (a million digits took half a minute on cpp_int); GMP reads them all.
+TEST_F(DepositTest, ASavedAmountReadsOnlyWhenTheBackendCanReadItInGoodTime) {
+  const std::string huge = "7" + std::string(10'000, '0');
+  store.SetString("MoneyKey", huge);
+  CapturingLog log;
+  EconomyWorld world(store, clock);
+  world.Start();
+  if (huge.size() > BigIntegerReadableDigits) {
+    EXPECT_EQ(world.deposit.Money(), Whole(10));
+    ASSERT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Warning)[0].find("MoneyKey"), std::string::npos);
+  } else {
+    EXPECT_EQ(world.deposit.Money(), BigRational(*WholeNumberText::Parse(huge)));
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+  }
+}
+
 TEST_F(DepositTest, OnlyTheWholePartIsSaved) {
   {
     EconomyWorld world(store, clock);
