@@ -6,7 +6,7 @@
 namespace tycoon {
 
 // Money and income per second over simulated play time, written as CSV and as an SVG chart on a
-// log scale; investor purchases are marked on the chart.
+// log scale; investor purchases and each tab's stretch are marked on the chart.
 class SimRecorder {
  public:
   struct Sample {
@@ -18,7 +18,15 @@ class SimRecorder {
     double investors;
   };
 
+  // A tab's stretch on the chart: from its first mine's opening to its last one's.
+  struct TabSpan {
+    std::string name;
+    double from;
+    double to;
+  };
+
   void Add(const Sample& sample) { _samples.push_back(sample); }
+  void SetTabs(std::vector<TabSpan> tabs) { _tabs = std::move(tabs); }
   void MarkReset(double playSeconds) { _resets.push_back(playSeconds); }
   void SetSamples(std::vector<Sample> samples) { _samples = std::move(samples); }
   void SetResets(std::vector<double> resets) { _resets = std::move(resets); }
@@ -32,6 +40,7 @@ class SimRecorder {
  private:
   std::vector<Sample> _samples;
   std::vector<double> _resets;
+  std::vector<TabSpan> _tabs;
 };
 
 }  // namespace tycoon

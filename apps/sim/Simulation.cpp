@@ -14,6 +14,7 @@
 #include "economy/SaveKeys.h"
 #include "engine/Log.h"
 #include "MemoryStorageBackend.h"
+#include "PacingReport.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
 #include "game/StringTableLoader.h"
@@ -32,6 +33,12 @@ constexpr double CommitInterval = 60.0;
 
 BigRational Whole(const char* digits) { return BigRational(*WholeNumberText::Parse(digits)); }
 
+BigInteger Pow10(int exponent) {
+  BigInteger value = 1;
+  for (int i = 0; i < exponent; ++i) value *= 10;
+  return value;
+}
+
 // The checkout's content/, fixed when the build was configured, so that the program finds it
 // from any build folder and any working directory.
 std::string DefaultContentFolder() { return TYCOON_CONTENT_DIR; }
@@ -49,6 +56,14 @@ GameSetup SimulatedGame(const GameContent& content, KeyValueStore& save, long lo
   throttled = store.get();
   clock = virtualClock.get();
   return GameSetup{content, std::move(store), std::move(virtualClock), platform, std::nullopt};
+}
+
+std::vector<SimRecorder::TabSpan> TabSpans(const PacingReport& pacing) {
+  std::vector<SimRecorder::TabSpan> spans;
+  for (const PacingReport::Tab& tab : pacing.Tabs()) {
+    if (tab.first) spans.push_back({std::string(MineTabs::Name(tab.tab)), *tab.first, *tab.last});
+  }
+  return spans;
 }
 
 }  // namespace
@@ -186,7 +201,12 @@ void Simulation::Subscribe(Session& session) {
   Deposit& wallet = model.Wallet();
   static const BigRational TutorialInvestors = Whole("25000000");
   static const BigRational Goal = Whole("333000000000000000000");
+  static const BigRational LastSuffixEnd = BigRational(Pow10(171));
   subscriptions.Add(wallet.MoneyEvent, [this](const BigRational& money) {
+    if (!_pastLastSuffix && money >= LastSuffixEnd) {
+      _pastLastSuffix = true;
+      _milestones.ReachOnce("money 1e171", Now(PacingReport::PastLastSuffix));
+    }
     if (!_reached25M && money >= TutorialInvestors) {
       _reached25M = _milestones.Has("money 25M") ||
                     _milestones.ReachOnce("money 25M", Now("money 25 000 000"));
@@ -246,6 +266,7 @@ int Simulation::Run(std::ostream& out) {
   const double playedAtStart = _playedBefore;
   _reached25M = _milestones.Has("money 25M");
   _reachedGoal = _milestones.Has("money 333e18");
+  _pastLastSuffix = _milestones.Has("money 1e171");
   const auto wallStart = std::chrono::steady_clock::now();
   const double frame = _options.frameSeconds;
   double left = _options.durationSeconds;
@@ -281,6 +302,7 @@ int Simulation::Run(std::ostream& out) {
                       .count();
     const double played = loop.Time();
     _awakeToday += played;
+    _videos += _session->bot.Videos();
     _session->throttled->Flush();
     const bool bedtime = away > 0 && _awakeToday >= awakePerDay - 1e-9;
     if (bedtime && left <= away + 1e-9) break;  // the run ends as the player leaves
@@ -316,12 +338,20 @@ int Simulation::Run(std::ostream& out) {
   _playedBefore = totalPlay;
 
   _milestones.PrintTable(out);
+  const PacingReport pacing(_content, _milestones);
+  out << "\npacing, " << SimOptions::StrategyName(_options.strategy) << " bot, seed "
+      << _options.seed << " (times since the first start"
+      << (_options.AwayPerDay() > 0 ? ", nights away included" : "") << "):\n";
+  pacing.Print(out);
+  _recorder.SetTabs(TabSpans(pacing));
   if (!_options.quiet) {
     out << "\nstrategy " << SimOptions::StrategyName(_options.strategy) << ", seed "
         << _options.seed << ", frame " << frame << " s, " << (_sessions + 1)
         << " sessions; played " << Milestones::FormatPlayTime(playedNow) << " in this run ("
         << Milestones::FormatPlayTime(totalPlay) << " in all); money " << money
-        << ", investors " << investors << "\n";
+        << ", investors " << investors;
+    if (_options.strategy == SimOptions::Strategy::Player) out << "; " << _videos << " videos watched";
+    out << "\n";
     out << std::fixed << std::setprecision(0) << "speed: " << playedNow / wall
         << " simulated seconds per wall-clock second (" << std::setprecision(2) << wall
         << " s wall, " << _frames << " frames)\n";

@@ -85,11 +85,13 @@ class Simulation {
   long long _startUtcMs = 0;      // virtual time at the next session's start
   long long _frames = 0;
   int _sessions = 0;
-  double _awakeToday = 0;         // play since the player last came back
+  double _awakeToday = 0;
+  long long _videos = 0;          // watched by the player-like bot in this run         // play since the player last came back
   int _runs = 0;
   bool _resumed = false;
   bool _reached25M = false;
   bool _reachedGoal = false;
+  bool _pastLastSuffix = false;
   BigRational _lastInvestors;
   bool _investorsKnown = false;
   int _purchasesOfInvestors = 0;
