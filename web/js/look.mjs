@@ -208,10 +208,15 @@ export function startPageBehaviour(document = globalThis.document) {
       keepFocusPlace();
     });
   });
-  observer.observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'src', 'data-picture'] });
+  // Shown and hidden anywhere, pictures swapped anywhere; elements added only where overlays
+  // come (the page's own children): texts changing every frame inside the game do not wake it.
+  observer.observe(document.body, { subtree: true, attributes: true, attributeFilter: ['hidden', 'src', 'data-picture'] });
+  // (a second observe on the same node would replace the first one's options)
+  const overlays = new MutationObserver(() => { refreshDialogs(); refreshPressed(); });
+  overlays.observe(document.body, { childList: true });
   refreshDialogs();
   refreshPressed();
-  return { refresh() { refreshDialogs(); refreshPressed(); }, stop() { observer.disconnect(); } };
+  return { refresh() { refreshDialogs(); refreshPressed(); }, stop() { observer.disconnect(); overlays.disconnect(); } };
 }
 
 if (typeof document !== 'undefined') {
