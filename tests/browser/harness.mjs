@@ -24,7 +24,7 @@ const flags = [
 ];
 
 // A served site and a browser with a fresh profile; close() ends both.
-export async function openBrowser({ folder = site } = {}) {
+export async function openBrowser({ folder = site, locale = 'en-US' } = {}) {
   const { server, port } = await startServer(folder, 0);
   const profile = mkdtempSync(join(tmpdir(), 'tycoon-chromium-'));
   const args = [...flags];
@@ -34,7 +34,7 @@ export async function openBrowser({ folder = site } = {}) {
     headless: true,
     args,
     viewport,
-    locale: 'en-US',
+    locale,
     serviceWorkers: 'allow',
   });
   const url = `http://localhost:${port}/`;

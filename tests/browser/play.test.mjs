@@ -47,6 +47,9 @@ test('a new player accepts consent and plays the first mine up to its manager', 
   await game.play(300);
   assert.ok(await game.visible('mine-1/opened-ui'));
   assert.equal(await game.money(), '0');
+  const events = await game.page.evaluate(() => globalThis.tycoonAnalytics);
+  assert.ok(events.some((e) => e.name === 'level_up' && e.parameters.level_name === 1),
+    `the opening reached analytics: ${JSON.stringify(events)}`);
 
   await game.press('mine-1/click-button');
   await game.play(200);

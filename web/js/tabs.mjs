@@ -83,14 +83,19 @@ export function createTabs({ document = globalThis.document, navigator = globalT
         wait();
         return;
       }
-      navigator.locks.request(LockName, { ifAvailable: true }, (lock) => {
-        if (!lock) {
+      // A reload can find the lock of the page it replaces not yet given back: one more try a
+      // moment later before calling it another tab.
+      const attempt = (triesLeft) => navigator.locks.request(LockName, { ifAvailable: true }, (lock) => {
+        if (lock) return holding(resolveStart)();
+        if (triesLeft > 0) {
+          setTimeout(() => attempt(triesLeft - 1), 250);
+        } else {
           screen('OtherTabTitle', 'The game is open in another tab',
             'OtherTabText', 'Only one tab can play at a time, so that no progress is lost.', wait);
-          return undefined;
         }
-        return holding(resolveStart)();
+        return undefined;
       });
+      attempt(1);
     });
   }
 
