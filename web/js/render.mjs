@@ -58,8 +58,15 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
 
   function setText(entry, text) {
     if (entry.text === text) return;
+    const first = entry.text === null;
     entry.text = text;
     const { element } = entry;
+    // a text the sheet marks with .bumps (a mine's level) jumps once when it changes
+    if (!first && element.classList.contains('bumps')) {
+      element.classList.remove('bump');
+      void element.offsetWidth; // restarts the animation
+      element.classList.add('bump');
+    }
     if (!text.includes('<sprite')) {
       element.textContent = text;
       return;
