@@ -186,3 +186,20 @@ test('no serious or critical accessibility violation on the main screen and the 
   const found = Object.entries(scans).flatMap(([name, lines]) => lines.map((line) => `${name}: ${line}`));
   assert.deepEqual(found, []);
 });
+
+test('leaving by the exit dialog saves, stops the game and says the tab can be closed', async () => {
+  await game.page.keyboard.press('Escape');
+  await game.play(500);
+  assert.ok(await game.visible('exit-detector/dialog'));
+  await game.press('exit-detector/yes-button');
+  await game.play(500);
+  assert.equal(await game.page.evaluate(() => document.body.dataset.state), 'quit');
+  assert.ok(await game.page.isVisible('#quit-screen'));
+  await screenshot(game.page, 'quit-screen');
+  const money = await game.savedMoney();
+  const frames = await game.page.evaluate(() => globalThis.tycoonFrameTimes.length);
+  await game.play(3000);
+  assert.equal(await game.page.evaluate(() => globalThis.tycoonFrameTimes.length), frames, 'no frame after quitting');
+  assert.equal(await game.savedMoney(), money, 'nothing written after quitting');
+  assert.ok(money > 0);
+});

@@ -21,6 +21,27 @@ test('every widget of the scene is bound to exactly one element of the page', as
   await page.close();
 });
 
+test('the page is brought up to date in one call a frame at most, however much changed', async () => {
+  const page = await openGame(browser.context, browser.url, { query: '?sw=off' });
+  const counts = await page.evaluate(async () => {
+    const renderer = globalThis.tycoonRenderer;
+    const apply = renderer.apply;
+    const batches = [];
+    renderer.apply = (batch) => {
+      batches.push(JSON.parse(batch).length);
+      return apply(batch);
+    };
+    const framesBefore = globalThis.tycoonFrameTimes.length;
+    await new Promise((done) => setTimeout(done, 1500));
+    renderer.apply = apply;
+    return { batches, frames: globalThis.tycoonFrameTimes.length - framesBefore };
+  });
+  assert.ok(counts.frames > 20, `${counts.frames} frames`);
+  assert.ok(counts.batches.length <= counts.frames, `${counts.batches.length} calls in ${counts.frames} frames`);
+  assert.ok(counts.batches.some((size) => size > 1), 'a call carries many changes');
+  await page.close();
+});
+
 test('a widget without its element stops the start, named on the page and in the console', async () => {
   const page = await browser.context.newPage();
   const index = readFileSync(join(site, 'index.html'), 'utf8')
