@@ -49,7 +49,7 @@ Milestones Played(const std::map<std::string, double>& times) {
   for (const auto& [what, at] : times) {
     const bool mine = !what.empty() && std::isdigit(static_cast<unsigned char>(what[0]));
     const std::string text = mine ? "mine " + what + " Name " + what + " (Tab) opened" : what;
-    milestones.Add({at, text, "0", "0"});
+    milestones.Add({at, text, "0", "0", ""});
   }
   return milestones;
 }
