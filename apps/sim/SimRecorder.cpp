@@ -98,7 +98,7 @@ bool SimRecorder::WriteSvg(const std::string& path, const std::string& title,
   svg << "<text x=\"" << left + plotW / 2 << "\" y=\"" << height - 10
       << "\" text-anchor=\"middle\">simulated play (" << (days ? "days" : "hours")
       << ")</text>\n";
-  // Each tab's stretch, as a band along the top with the tab's name.
+  // Each tab's stretch as a band, its name at the foot, clear of the legend.
   static const char* const TabColours[] = {"#e8f1e4", "#e4ecf6", "#f6efe0", "#f1e4f0"};
   for (std::size_t i = 0; i < _tabs.size(); ++i) {
     const TabSpan& tab = _tabs[i];
@@ -106,7 +106,7 @@ bool SimRecorder::WriteSvg(const std::string& path, const std::string& title,
     svg << "<rect x=\"" << Number(x0, "%.1f") << "\" y=\"" << top << "\" width=\""
         << Number(x1 - x0, "%.1f") << "\" height=\"" << plotH << "\" fill=\"" << TabColours[i % 4]
         << "\" fill-opacity=\"0.7\"/>\n"
-        << "<text x=\"" << Number(x0 + 3, "%.1f") << "\" y=\"" << top + 32 + 14 * (i % 2)
+        << "<text x=\"" << Number(x0 + 3, "%.1f") << "\" y=\"" << top + plotH - 8 - 14 * (i % 2)
         << "\" fill=\"#555\">" << Escape(tab.name) << "</text>\n";
   }
   for (double reset : _resets) {
