@@ -9,12 +9,18 @@ namespace tycoon {
 
 uint64_t BigIntegerConversions::BitLength(const BigInteger& value) {
   if (value.is_zero()) return 0;
-  return static_cast<uint64_t>(boost::multiprecision::msb(boost::multiprecision::abs(value))) + 1;
+  if (value.sign() < 0) {
+    return static_cast<uint64_t>(boost::multiprecision::msb(boost::multiprecision::abs(value))) + 1;
+  }
+  return static_cast<uint64_t>(boost::multiprecision::msb(value)) + 1;
 }
 
 double BigIntegerConversions::ToDouble(const BigInteger& value) {
   const bool negative = value.sign() < 0;
-  const BigInteger magnitude = boost::multiprecision::abs(value);
+  // Amounts are rarely negative: only those are copied to take their magnitude.
+  BigInteger storage;
+  if (negative) storage = boost::multiprecision::abs(value);
+  const BigInteger& magnitude = negative ? storage : value;
   const uint64_t bits = BitLength(magnitude);
   double result;
   if (bits <= 64) {

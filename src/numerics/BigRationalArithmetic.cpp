@@ -39,6 +39,21 @@ void ExactQuotientInto(BigInteger& result, const BigInteger& a, const BigInteger
   eval_divide(result.backend(), a.backend(), b.backend());
 }
 
+// gcd(a, b) of two positive values, one step of Euclid first: a denominator often divides the
+// other (money gathers the denominators of the prices it pays), and then no gcd is needed.
+void PositiveGcdInto(BigInteger& result, const BigInteger& a, const BigInteger& b,
+                     BigInteger& quotient, BigInteger& rest) {
+  const bool aBigger = a > b;
+  const BigInteger& big = aBigger ? a : b;
+  const BigInteger& small = aBigger ? b : a;
+  boost::multiprecision::divide_qr(big, small, quotient, rest);
+  if (rest.is_zero()) {
+    result = small;
+  } else {
+    GcdInto(result, small, rest);
+  }
+}
+
 bool IsUnit(const BigInteger& value) { return value == 1 || value == -1; }
 
 // value / divisor into storage, or value itself when the divisor is 1.
@@ -96,6 +111,10 @@ Improper ImproperOf(const BigInteger& whole, const Fraction& fraction, BigIntege
 
 std::optional<BigRational> BigRational::WholePlusFraction(BigInteger whole, BigInteger numerator,
                                                           BigInteger denominator) {
+  if (numerator.is_zero()) {
+    if (whole.is_zero()) return std::nullopt;
+    return BigRational(std::move(whole), CanonicalTag{});
+  }
   // numerator/denominator is above -2 and below 2: bring it to [0, 1) by whole steps.
   int steps = 0;
   if (numerator.sign() >= 0) {
@@ -164,7 +183,11 @@ std::optional<BigRational> BigRational::SumOfCanonical(const BigRational& left,
   const BigInteger& d1 = f1.Denominator();
   const BigInteger& d2 = f2.Denominator();
   BigInteger& term = t.e;
-  GcdInto(t.a, d1, d2);
+  if (d1 == d2) {
+    t.a = d1;
+  } else {
+    PositiveGcdInto(t.a, d1, d2, t.b, t.c);
+  }
   if (t.a == 1) {
     // Coprime denominators: n1*d2 + n2*d1 over d1*d2 is in lowest terms.
     boost::multiprecision::multiply(numerator, f1.Numerator(), d2);
@@ -188,7 +211,16 @@ std::optional<BigRational> BigRational::SumOfCanonical(const BigRational& left,
     } else {
       numerator += term;
     }
-    GcdInto(t.d, numerator, t.a);
+    if (numerator.is_zero()) {
+      return WholePlusFraction(std::move(whole), std::move(numerator), std::move(denominator));
+    }
+    if (numerator.sign() < 0) {
+      numerator.backend().negate();
+      PositiveGcdInto(t.d, numerator, t.a, term, t.c);
+      numerator.backend().negate();
+    } else {
+      PositiveGcdInto(t.d, numerator, t.a, term, t.c);
+    }
     if (t.d == 1) {
       boost::multiprecision::multiply(denominator, d1, t.b);
     } else {
