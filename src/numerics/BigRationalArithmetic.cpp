@@ -584,8 +584,9 @@ bool HasProperPart(const BigInteger& whole, const Fraction& fraction) {
 }  // namespace
 
 int BigRational::Compare(const BigRational& left, const BigRational& right) {
-  if (HasProperPart(left._wholePart, left._fractionalPart) &&
-      HasProperPart(right._wholePart, right._fractionalPart)) {
+  // Canonical values have proper fractions: a mine's price against the money, at every payment.
+  if ((IsKnownCanonical(left) || HasProperPart(left._wholePart, left._fractionalPart)) &&
+      (IsKnownCanonical(right) || HasProperPart(right._wholePart, right._fractionalPart))) {
     // Different whole parts order the values; equal ones leave the fractions to decide, taken
     // away from zero below it. No reduction is needed for either.
     if (left._wholePart != right._wholePart) {
