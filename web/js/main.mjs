@@ -141,7 +141,8 @@ async function start() {
       createRenderer,
       sprites,
       press: (serial) => module && module._tycoon_press(serial),
-      fail: (message) => { failed = true; stop(); showFatal(message); },
+      // Called from inside the game's frame, which shuts the game down itself; the page stops after.
+      fail: (message) => { failed = true; showFatal(message); setTimeout(stop, 0); },
     }),
     fail: (message) => { failed = true; showFatal(message); },
   };
