@@ -104,6 +104,19 @@ BENCHMARK(BM_SimulatedSeconds)
     ->Args({300, 3})
     ->Unit(benchmark::kMillisecond);
 
+// The wallet's sum of income per second over the 36 open and automated mines, made again after
+// a mine's income changed, as its half-second figures need it: here through the future-income
+// count, which takes that sum times the seconds and the investors multiplier.
+void BM_WalletSums(benchmark::State& state) {
+  Economy economy(static_cast<int>(state.range(0)), 1.0);
+  for (auto _ : state) {
+    economy.deposit->OnMineIncomeChanged();
+    economy.deposit->CountFutureIncome(5 * 3600);
+    benchmark::DoNotOptimize(economy.deposit->FutureIncome());
+  }
+}
+BENCHMARK(BM_WalletSums)->Arg(20)->Arg(300);
+
 // What every payment must do however lean the rest is: save the whole money as decimal text.
 void BM_SaveMoneyText(benchmark::State& state) {
   CachedKeyValueStore store(std::make_unique<MemoryBackend>());

@@ -62,6 +62,17 @@ void BM_CachedGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_CachedGetInt);
 
+// A write goes to the cache and marks the key for the frame's commit.
+void BM_CachedSetInt(benchmark::State& state) {
+  BenchFolder folder;
+  SqliteKeyValueStore store(folder.Save());
+  FillLikeASave(store);
+  const std::string key = SaveKeys::ForObject(SaveKeys::LevelKey, 17);
+  std::int32_t level = 0;
+  for (auto _ : state) store.SetInt(key, ++level);
+}
+BENCHMARK(BM_CachedSetInt);
+
 void BM_CachedGetString(benchmark::State& state) {
   BenchFolder folder;
   SqliteKeyValueStore store(folder.Save());

@@ -495,6 +495,45 @@ BigRational BigRational::Subtract(const BigRational& minuend, const BigRational&
   if (IsPlainWhole(minuend) && IsPlainWhole(subtrahend)) {
     return BigRational(minuend._wholePart - subtrahend._wholePart, CanonicalTag{});
   }
+  if (IsNonNegativeProper(minuend) && IsNonNegativeProper(subtrahend)) {
+    const auto small = AsSmallFraction(minuend._fractionalPart);
+    const auto smallSubtrahend = AsSmallFraction(subtrahend._fractionalPart);
+    if (small && smallSubtrahend) {
+      // In machine words: n1*d2 - n2*d1 and d1*d2 stay below 2^62.
+      const auto numerator = static_cast<std::int64_t>(small->numerator * smallSubtrahend->denominator) -
+                             static_cast<std::int64_t>(smallSubtrahend->numerator * small->denominator);
+      const std::uint64_t denominator = small->denominator * smallSubtrahend->denominator;
+      BigInteger whole = minuend._wholePart - subtrahend._wholePart;
+      if (numerator != 0) {
+        // whole + numerator/denominator in canonical form: the fraction extends the whole part
+        // away from zero, so a fraction of the other sign borrows one whole step.
+        std::uint64_t rest = 0;
+        bool negative = false;
+        if (numerator > 0) {
+          rest = static_cast<std::uint64_t>(numerator);
+          if (whole.sign() < 0) {
+            ++whole;
+            rest = denominator - rest;
+            negative = true;
+          }
+        } else {
+          rest = static_cast<std::uint64_t>(-numerator);
+          if (whole.sign() > 0) {
+            --whole;
+            rest = denominator - rest;
+          } else {
+            negative = true;
+          }
+        }
+        const std::uint64_t divisor = std::gcd(rest, denominator);
+        BigInteger top(rest / divisor);
+        if (negative && whole.is_zero()) top.backend().negate();
+        return BigRational(std::move(whole), std::move(top), BigInteger(denominator / divisor),
+                           CanonicalTag{});
+      }
+      if (!whole.is_zero()) return BigRational(std::move(whole), CanonicalTag{});
+    }
+  }
   const auto difference = OnCanonical(
       minuend, subtrahend, IsKnownCanonical(minuend), IsKnownCanonical(subtrahend),
       CanReduce(minuend) && CanReduce(subtrahend),

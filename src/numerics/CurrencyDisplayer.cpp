@@ -1,6 +1,10 @@
 #include "numerics/CurrencyDisplayer.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <vector>
 #include <string_view>
 
 namespace tycoon {
@@ -33,12 +37,53 @@ std::string DisplayDigits(const std::string& digits) {
   return digits.substr(0, n - LargestSuffixedLength) + std::string(BeyondSuffixes);
 }
 
+// 10^0 to 10^171, made once.
+const std::vector<BigInteger>& PowersOfTen() {
+  static const std::vector<BigInteger> powers = [] {
+    std::vector<BigInteger> p(LargestSuffixedLength + 1);
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  return powers;
+}
+
+std::string DigitsOf(std::uint64_t value) {
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+// The same text as DisplayDigits of the whole digit string, from the digit count and the leading
+// digits alone: the display never needs more of them than five, or the ones above 10^171.
+std::string DisplayMagnitude(const BigInteger& magnitude) {
+  if (magnitude < std::numeric_limits<std::uint64_t>::max()) {
+    return DisplayDigits(DigitsOf(magnitude.convert_to<std::uint64_t>()));
+  }
+  const std::vector<BigInteger>& powers = PowersOfTen();
+  if (magnitude >= powers[LargestSuffixedLength]) {
+    const BigInteger above = magnitude / powers[LargestSuffixedLength];
+    return above.str() + std::string(BeyondSuffixes);
+  }
+  // bits - 1 <= log2(value) < bits, so the digit count is one of two.
+  const auto bits = static_cast<double>(boost::multiprecision::msb(magnitude) + 1);
+  size_t n = static_cast<size_t>((bits - 1) * 0.30102999566398120) + 1;
+  if (n < LargestSuffixedLength && magnitude >= powers[n]) ++n;
+  const size_t lead = (n - 1) % 3 + 1;
+  const BigInteger top = magnitude / powers[n - lead - 2];
+  std::string text = DigitsOf(top.convert_to<std::uint64_t>());
+  text.insert(lead, 1, '.');
+  text += ' ';
+  text += Suffixes[(n - 1) / 3 - 1];
+  return text;
+}
+
 }  // namespace
 
 std::string CurrencyDisplayer::DisplayCurrency(const BigRational& currency) {
   const BigInteger& whole = currency.WholePart();
-  if (whole.sign() < 0) return "-" + DisplayDigits(BigInteger(-whole).str());
-  return DisplayDigits(whole.str());
+  if (whole.sign() < 0) return "-" + DisplayMagnitude(BigInteger(-whole));
+  return DisplayMagnitude(whole);
 }
 
 }  // namespace tycoon

@@ -1,5 +1,7 @@
 #include "numerics/CurrencyDisplayer.h"
 
+#include "support/GmpOracle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +49,38 @@ TEST(CurrencyDisplayer, ShowsFiveSignificantCharactersAndASuffix) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(c.amount), c.text) << c.amount.ToString();
+  }
+}
+
+// The display reads only the digit count and the leading digits; against the rule applied to
+// the whole decimal text (GMP's), at every length up to 400 digits, at and just below each power
+// of ten, and for random digits.
+TEST(CurrencyDisplayer, EveryLengthShowsItsLeadingDigitsAsTheWholeTextWould) {
+  const auto rule = [](const std::string& s) -> std::string {
+    const size_t n = s.size();
+    if (n <= 3) return s;
+    if (n <= 171) {
+      static const char* const suffixes[] = {
+          "K",  "M",  "B",  "T",  "AA", "AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ",
+          "AK", "AL", "AM", "AN", "AO", "AP", "AQ", "AR", "AS", "AT", "AU", "AV", "AW", "AX",
+          "AY", "AZ", "BA", "BB", "BC", "BD", "BE", "BF", "BG", "BH", "BI", "BJ", "BK", "BL",
+          "BM", "BN", "BO", "BP", "BQ", "BR", "BS", "BT", "BU", "BV", "BW", "BX", "BY", "BZ"};
+      const size_t lead = (n - 1) % 3 + 1;
+      return s.substr(0, lead) + "." + s.substr(lead, 2) + " " + suffixes[(n - 1) / 3 - 1];
+    }
+    return s.substr(0, n - 171) + " CA";
+  };
+  testing::RandomDigits random(171);
+  for (int digits = 1; digits <= 400; ++digits) {
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(digits - 1));
+    for (const mpz_class& value : {ten, mpz_class(ten * 10 - 1), random.Positive(digits)}) {
+      const std::string expected = rule(value.get_str());
+      EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(BigRational(testing::FromGmp(value))), expected)
+          << value.get_str();
+      EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(BigRational(testing::FromGmp(mpz_class(-value)))),
+                "-" + expected);
+    }
   }
 }
 
