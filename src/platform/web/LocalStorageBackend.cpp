@@ -23,6 +23,11 @@ EM_JS(char*, tycoon_storage_write, (const char* prefix, const char* batch), {
   return error === null ? 0 : tycoonNewString(error);
 });
 
+EM_JS(char*, tycoon_storage_replace, (const char* prefix, const char* entries), {
+  const error = Module.host.storage.replaceAll(UTF8ToString(prefix), UTF8ToString(entries));
+  return error === null ? 0 : tycoonNewString(error);
+});
+
 EM_JS(void, tycoon_storage_failing, (bool failing), {
   Module.host.storage.showFailing(failing);
 });
@@ -59,12 +64,27 @@ std::vector<StorageBackend::Entry> LocalStorageBackend::Open() {
   return entries;
 }
 
-bool LocalStorageBackend::WriteBatch(const std::vector<Entry>& entries, std::string& error) {
+namespace {
+
+// [key, stored text] pairs as the page takes them.
+std::string PairsOf(const std::vector<StorageBackend::Entry>& entries) {
   auto batch = nlohmann::json::array();
   for (const auto& entry : entries) {
     batch.push_back({entry.key, StoredValueCodec::Encode(entry.value)});
   }
-  const std::string text = batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+bool LocalStorageBackend::ReplaceAll(const std::vector<Entry>& entries, std::string& error) {
+  const OwnedText failure(tycoon_storage_replace(_prefix.c_str(), PairsOf(entries).c_str()));
+  if (failure) error = failure.get();
+  return failure == nullptr;
+}
+
+bool LocalStorageBackend::WriteBatch(const std::vector<Entry>& entries, std::string& error) {
+  const std::string text = PairsOf(entries);
   const OwnedText failure(tycoon_storage_write(_prefix.c_str(), text.c_str()));
   const bool failing = failure != nullptr;
   if (failing != _failing) {

@@ -18,6 +18,10 @@ class LocalStorageBackend final : public StorageBackend {
 
   std::vector<Entry> Open() override;
   bool WriteBatch(const std::vector<Entry>& entries, std::string& error) override;
+  // Replaces every key under the prefix by the entries (an import, a restored backup). The new
+  // save is staged apart first: a refusal leaves the old one whole, and once staged the switch
+  // completes, at the next start at the latest. Only while no game runs on this storage.
+  bool ReplaceAll(const std::vector<Entry>& entries, std::string& error);
 
  private:
   std::string _prefix;

@@ -1,0 +1,48 @@
+#include "game/BackupSchedule.h"
+
+#include <string>
+#include <utility>
+
+#include "economy/DateUtils.h"
+#include "engine/Log.h"
+
+namespace tycoon {
+
+BackupSchedule::BackupSchedule(SaveBackups& backups, FrameLoop& loop, Deposit& wallet,
+                               const UtcClock& clock, Entries current, Entries lastSaved)
+    : _backups(backups),
+      _loop(loop),
+      _clock(clock),
+      _current(std::move(current)),
+      _lastSaved(std::move(lastSaved)) {
+  // After the frame's commit: the backup and the save then hold the same game.
+  _subscriptions.Add(_loop.EndOfFramePhase, [this] {
+    _played += _loop.DeltaTime();
+    if (_played < PlaySecondsBetween) return;
+    _played = 0.0;
+    Keep(_current, "ten minutes of play");
+  });
+  _subscriptions.Add(wallet.InvestorsEvent, [this](const BigRational&) {
+    // One purchase may tell of its investors more than once; one backup is enough.
+    if (_purchaseFrame == _loop.FrameCount()) return;
+    _purchaseFrame = _loop.FrameCount();
+    Keep(_lastSaved, "an investor purchase");
+  });
+}
+
+void BackupSchedule::AtStart() {
+  const auto newest = _backups.NewestOf(SaveBackups::Kind::Automatic);
+  if (newest && *newest > DateUtils::FormatDateTime(_clock.UtcNow() - StartInterval)) return;
+  Keep(_current, "a start");
+}
+
+void BackupSchedule::Keep(const Entries& entries, const char* why) {
+  auto kept = entries();
+  if (kept.empty()) return;  // a game not yet begun has nothing to keep
+  std::string error;
+  if (!_backups.Keep(SaveBackups::Kind::Automatic, std::move(kept), _clock.UtcNow(), error)) {
+    Log::Warning(std::string("[Backups] no backup at ") + why + ": " + error);
+  }
+}
+
+}  // namespace tycoon

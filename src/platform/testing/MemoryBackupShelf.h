@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/BackupShelf.h"
+
+namespace tycoon {
+
+// Backups kept in memory, for tests; it can be told to refuse writes like a full storage.
+class MemoryBackupShelf final : public BackupShelf {
+ public:
+  std::optional<std::string> Read(std::string_view name) const override {
+    const auto it = _texts.find(name);
+    if (it == _texts.end()) return std::nullopt;
+    return it->second;
+  }
+  bool Write(std::string_view name, std::string_view text, std::string& error) override {
+    if (refuseWrites) {
+      error = "QuotaExceededError: the storage is full";
+      return false;
+    }
+    _texts[std::string(name)] = std::string(text);
+    return true;
+  }
+
+  std::map<std::string, std::string, std::less<>>& Texts() { return _texts; }
+  bool refuseWrites = false;
+
+ private:
+  std::map<std::string, std::string, std::less<>> _texts;
+};
+
+}  // namespace tycoon

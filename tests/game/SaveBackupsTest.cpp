@@ -1,0 +1,234 @@
+#include "game/SaveBackups.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/DateUtils.h"
+#include "economy/SaveKeys.h"
+#include "numerics/CurrencyDisplayer.h"
+#include "game/BackupSchedule.h"
+#include "game/ContentLoader.h"
+#include "platform/CachedKeyValueStore.h"
+#include "platform/native/SqliteStorageBackend.h"
+#include "platform/testing/MemoryBackupShelf.h"
+#include "support/GameSession.h"
+#include "support/TempFolder.h"
+
+namespace tycoon {
+namespace {
+
+using Entry = StorageBackend::Entry;
+using testing::GameSession;
+
+const GameContent& Content() {
+  static const GameContent content =
+      ContentLoader::LoadFolder(std::string(TYCOON_SOURCE_DIR) + "/content");
+  return content;
+}
+
+UtcTime At(const std::string& text) { return *DateUtils::ParseDateTime(text); }
+
+std::string BackupAt(const std::string& time, const std::string& money) {
+  return SaveTransfer::Export({{"MoneyKey", money}}, At(time));
+}
+
+// Every key and value, for comparing whole saves.
+std::map<std::string, StorageBackend::Value> AsMap(const std::vector<Entry>& entries) {
+  std::map<std::string, StorageBackend::Value> map;
+  for (const Entry& entry : entries) map[entry.key] = entry.value;
+  return map;
+}
+
+SaveText::Contents ReadBack(const SaveBackups& backups, const std::string& name) {
+  auto read = backups.Read(name);
+  if (const auto* refusal = std::get_if<SaveText::Refusal>(&read)) {
+    ADD_FAILURE() << name << ": " << refusal->message;
+    return {};
+  }
+  return std::get<SaveText::Contents>(std::move(read));
+}
+
+// Which place of the automatic ring a new backup takes, given what the ring holds.
+TEST(SaveBackupsTest, ANewBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
+  const std::string damaged = BackupAt("2026-12-24 10:09:00Z", "1").substr(0, 60);
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> before;
+    std::string taken;
+  };
+  const std::vector<Case> cases = {
+      {"an empty ring fills from the first place", {}, "auto-1"},
+      {"an empty place wins over a damaged one",
+       {{"auto-1", BackupAt("2026-12-24 10:00:00Z", "1")}, {"auto-2", damaged}},
+       "auto-3"},
+      {"a damaged place wins over the oldest sound one",
+       {{"auto-1", BackupAt("2026-12-24 10:00:00Z", "1")},
+        {"auto-2", BackupAt("2026-12-24 10:01:00Z", "2")},
+        {"auto-3", damaged},
+        {"auto-4", BackupAt("2026-12-24 10:02:00Z", "4")}},
+       "auto-3"},
+      // Times compare as times, not by place: the oldest sits in the middle.
+      {"a full ring rolls over its oldest",
+       {{"auto-1", BackupAt("2026-12-24 10:03:00Z", "1")},
+        {"auto-2", BackupAt("2026-12-24 09:59:00Z", "2")},
+        {"auto-3", BackupAt("2026-12-24 10:04:00Z", "3")},
+        {"auto-4", BackupAt("2026-12-24 10:02:00Z", "4")}},
+       "auto-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryBackupShelf shelf;
+    for (const auto& [name, text] : c.before) shelf.Texts()[name] = text;
+    SaveBackups backups(shelf, Content());
+    std::string error;
+    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("777")}},
+                             At("2026-12-24 11:00:00Z"), error));
+    EXPECT_EQ(ReadBack(backups, c.taken).exportedAt, "2026-12-24 11:00:00Z");
+    for (const auto& [name, text] : c.before) {
+      if (name != c.taken) {
+        EXPECT_EQ(shelf.Texts()[name], text) << name << " was changed";
+      }
+    }
+  }
+}
+
+TEST(SaveBackupsTest, BackupsKeptBeforeAReplacementHaveTheirOwnRing) {
+  MemoryBackupShelf shelf;
+  SaveBackups backups(shelf, Content());
+  std::string error;
+  ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforeReplace, {{"MoneyKey", std::string("5")}},
+                           At("2026-12-24 08:00:00Z"), error));
+  // A busy schedule rolls its own ring over and over, never the game kept before an import.
+  for (int minute = 10; minute < 40; ++minute) {
+    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic,
+                             {{"MoneyKey", std::to_string(minute)}},
+                             At("2026-12-24 09:" + std::to_string(minute) + ":00Z"), error));
+  }
+  shelf.Texts()["auto-2"].resize(100);  // damaged
+  const auto slots = backups.List();
+  std::vector<std::string> order;
+  for (const auto& slot : slots) order.push_back(slot.name);
+  // The kept one first; then the automatic ones newest first (36 .. 39 went to places 3, 4, 1
+  // and 2); the damaged one last, with its reason.
+  EXPECT_EQ(order, (std::vector<std::string>{"kept-1", "auto-1", "auto-4", "auto-3", "auto-2"}));
+  ASSERT_TRUE(slots[0].preview);
+  EXPECT_EQ(slots[0].preview->money, "5");
+  EXPECT_EQ(slots[1].preview->exportedAt, "2026-12-24 09:38:00Z");
+  EXPECT_FALSE(slots[4].preview);
+  EXPECT_FALSE(slots[4].problem.empty());
+  EXPECT_EQ(backups.NewestOf(SaveBackups::Kind::Automatic), "2026-12-24 09:38:00Z");
+  EXPECT_EQ(backups.NewestOf(SaveBackups::Kind::BeforeReplace), "2026-12-24 08:00:00Z");
+}
+
+TEST(SaveBackupsTest, ARefusedBackupLeavesTheOlderOnesAsTheyWere) {
+  MemoryBackupShelf shelf;
+  SaveBackups backups(shelf, Content());
+  std::string error;
+  ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("5")}},
+                           At("2026-12-24 08:00:00Z"), error));
+  const auto before = shelf.Texts();
+  shelf.refuseWrites = true;
+  EXPECT_FALSE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("6")}},
+                            At("2026-12-24 08:10:00Z"), error));
+  EXPECT_NE(error.find("QuotaExceededError"), std::string::npos);
+  EXPECT_EQ(shelf.Texts(), before);
+}
+
+// A game of two hours' play (a save exported by tycoon-save), on a save file.
+class BackupScheduleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto read = SaveText::Read(TempFolder::ReadFile(
+        std::string(TYCOON_SOURCE_DIR) + "/tests/game/fixtures/two-hours-of-play.save.txt"));
+    SqliteStorageBackend backend(save);
+    backend.Open();
+    std::string error;
+    ASSERT_TRUE(backend.WriteBatch(std::get<SaveText::Contents>(read).entries, error)) << error;
+  }
+
+  std::unique_ptr<GameSession> Open() {
+    auto session = std::make_unique<GameSession>(save, Content(), clock);
+    auto& store = dynamic_cast<CachedKeyValueStore&>(session->Store());
+    schedule = std::make_unique<BackupSchedule>(
+        backups, session->Loop(), session->Wallet(), clock, [&store] { return store.Entries(); },
+        [this] { return SqliteStorageBackend(save).Open(); });
+    return session;
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& slot : backups.List()) names.push_back(slot.name);
+    return names;
+  }
+
+  TempFolder folder;
+  std::filesystem::path save = folder / "game.db";
+  ManualClock clock{At("2026-12-24 12:00:00Z")};
+  MemoryBackupShelf shelf;
+  SaveBackups backups{shelf, Content()};
+  std::unique_ptr<BackupSchedule> schedule;
+};
+
+TEST_F(BackupScheduleTest, EveryTenMinutesOfPlayAndAtAStartLongAfterTheLastBackup) {
+  auto game = Open();
+  schedule->AtStart();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"auto-1"}));
+  schedule->AtStart();  // a minute later, say a reload: nothing new
+  EXPECT_EQ(Names(), (std::vector<std::string>{"auto-1"}));
+  game->Play(599);
+  EXPECT_EQ(Names().size(), 1u);
+  game->Play(2);
+  EXPECT_EQ(Names().size(), 2u);
+  // Made at the frame that completed ten minutes of play (the clock follows the frames).
+  const std::string made = backups.List().front().preview->exportedAt;
+  EXPECT_GE(made, "2026-12-24 12:09:59Z");
+  EXPECT_LE(made, "2026-12-24 12:10:00Z");
+  game->Play(600);
+  EXPECT_EQ(Names().size(), 3u);
+}
+
+TEST_F(BackupScheduleTest, ABackupRestoredAfterAnInvestorPurchaseBringsTheEarlierGameBack) {
+  std::vector<Entry> before;
+  std::string investorsBefore;
+  std::string moneyBefore;
+  {
+    auto game = Open();
+    game->Play(2);
+    before = dynamic_cast<CachedKeyValueStore&>(game->Store()).Entries();
+    Deposit& wallet = game->Wallet();
+    investorsBefore = CurrencyDisplayer::DisplayCurrency(wallet.Investors());
+    moneyBefore = CurrencyDisplayer::DisplayCurrency(wallet.Money());
+    const BigRational offered = wallet.GetInvestorsPurchase();
+    ASSERT_GT(offered, BigRational::Zero());
+    wallet.AddInvestorsByMoney(offered);
+    game->Play(1);
+    ASSERT_NE(CurrencyDisplayer::DisplayCurrency(wallet.Investors()), investorsBefore);
+  }
+  ASSERT_EQ(Names(), (std::vector<std::string>{"auto-1"}));
+  const auto kept = ReadBack(backups, "auto-1");
+  EXPECT_EQ(AsMap(kept.entries), AsMap(before));  // the game as saved by the frame before the purchase
+
+  {
+    SqliteStorageBackend backend(save);
+    backend.Open();
+    std::string error;
+    ASSERT_TRUE(backend.ReplaceAll(kept.entries, error)) << error;
+  }
+  auto restored = Open();
+  EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(restored->Wallet().Investors()), investorsBefore);
+  EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(restored->Wallet().Money()), moneyBefore);
+  for (std::size_t i = 0; i < restored->Model().MineCount(); ++i) {
+    const std::string key = SaveKeys::ForObject(SaveKeys::LevelKey, Content().mines[i].data._saveId);
+    const auto it = std::find_if(before.begin(), before.end(), [&](auto& e) { return e.key == key; });
+    if (it == before.end()) continue;
+    EXPECT_EQ(restored->MineAt(i).Level(), std::get<std::int32_t>(it->value)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace tycoon
