@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BrowserSaves.h"
 #include "engine/Log.h"
 #include "game/AbsenceCounter.h"
 #include "game/ContentLoader.h"
@@ -37,6 +38,7 @@ struct Page {
       GameSetup::Views{platform.Strings(), pictures, motion}}};
   DomRenderer renderer{*game.Tree()};
   AbsenceCounter absence{game.Model().Wallet(), game.Store(), game.Clock()};
+  BrowserSaves saves{game, BrowserPlatform::StoragePrefix};
 };
 
 Page* g_page = nullptr;

@@ -14,7 +14,8 @@ BackupSchedule::BackupSchedule(SaveBackups& backups, FrameLoop& loop, Deposit& w
       _loop(loop),
       _clock(clock),
       _current(std::move(current)),
-      _lastSaved(std::move(lastSaved)) {
+      _lastSaved(std::move(lastSaved)),
+      _investors(wallet.Investors()) {
   // After the frame's commit: the backup and the save then hold the same game.
   _subscriptions.Add(_loop.EndOfFramePhase, [this] {
     _played += _loop.DeltaTime();
@@ -22,9 +23,12 @@ BackupSchedule::BackupSchedule(SaveBackups& backups, FrameLoop& loop, Deposit& w
     _played = 0.0;
     Keep(_current, "ten minutes of play");
   });
-  _subscriptions.Add(wallet.InvestorsEvent, [this](const BigRational&) {
-    // One purchase may tell of its investors more than once; one backup is enough.
-    if (_purchaseFrame == _loop.FrameCount()) return;
+  _subscriptions.Add(wallet.InvestorsEvent, [this](const BigRational& investors) {
+    // The wallet also tells of its investors when it starts; a purchase is a rise during play,
+    // and one purchase may tell of it more than once.
+    const bool bought = _loop.FrameCount() > 0 && investors > _investors;
+    _investors = investors;
+    if (!bought || _purchaseFrame == _loop.FrameCount()) return;
     _purchaseFrame = _loop.FrameCount();
     Keep(_lastSaved, "an investor purchase");
   });

@@ -42,6 +42,7 @@ class BackupSchedule {
   const UtcClock& _clock;
   Entries _current;
   Entries _lastSaved;
+  BigRational _investors;
   double _played = 0.0;
   long long _purchaseFrame = -1;
   Subscriptions _subscriptions;

@@ -7,6 +7,7 @@ import { createApp } from './app.mjs';
 import { createAudio } from './audio.mjs';
 import { createBinding } from './binding.mjs';
 import { createRenderer } from './render.mjs';
+import { createSavesHost, startSaves } from './saves.mjs';
 import { createStorage } from './storage.mjs';
 import { localisePage } from './look.mjs';
 import { loadStrings } from './strings.mjs';
@@ -109,11 +110,13 @@ async function start() {
   let failed = false;
   let stopFrames = () => {};
   let stopVisibility = () => {};
+  let stopSaves = () => {};
   const stopped = () => module === null;
   const stop = () => {
     if (stopped()) return;
     stopFrames();
     stopVisibility();
+    stopSaves();
     module._tycoon_shutdown();
     module = null;
   };
@@ -145,6 +148,7 @@ async function start() {
       fail: (message) => { failed = true; showFatal(message); setTimeout(stop, 0); },
     }),
     fail: (message) => { failed = true; showFatal(message); },
+    saves: createSavesHost(),
   };
   module = await createTycoon({
     host,
@@ -157,7 +161,8 @@ async function start() {
   globalThis.tycoonRenderer = host.renderer;
   stopFrames = runFrames(module);
   stopVisibility = followVisibility(module);
-  navigator.storage?.persist?.().catch(() => {});
+  const persisted = navigator.storage?.persist?.().catch(() => false);
+  stopSaves = startSaves({ module, host: host.saves, texts, stop, persisted }).stop;
   document.body.dataset.state = 'playing';
 }
 

@@ -1,0 +1,186 @@
+// Saves that leave the browser and come back: the export through the page (a file), the import
+// of a file or a pasted text with its preview, the refusals, the backups, and the word about a
+// browser that may delete the game's data.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { openBrowser, openGame, root, screenshot } from './harness.mjs';
+
+const fixture = join(root, 'tests', 'game', 'fixtures', 'two-hours-of-play.save.txt');
+const fixtureText = readFileSync(fixture, 'utf8');
+const byId = (id) => `[id="${id}"]`;
+
+let browser;
+before(async () => { browser = await openBrowser(); });
+after(async () => { await browser?.close(); });
+
+// A page of the site on a storage holding only `seed`; gameKeysAtStart keeps what the save held
+// when each document began, before the game read it.
+async function freshPage(seed = {}, { persisted = false } = {}) {
+  const page = await browser.context.newPage();
+  await page.addInitScript((kept) => {
+    // Whether the browser keeps the data is the test's to say.
+    if (navigator.storage) {
+      navigator.storage.persist = async () => kept;
+      navigator.storage.persisted = async () => kept;
+    }
+    globalThis.gameKeysAtStart = Object.fromEntries(Object.keys(localStorage)
+      .filter((key) => key.startsWith('tycoon/')).map((key) => [key, localStorage.getItem(key)]));
+  }, persisted);
+  await page.route('**/blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>blank</title>' }));
+  await page.goto(browser.url + 'blank.html');
+  await page.evaluate((entries) => {
+    localStorage.clear();
+    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+  }, seed);
+  return page;
+}
+
+// The save, the backups and a replacement's staging (the page's own note of the last visit aside).
+const gameKeys = (page) => page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+  .filter((key) => key.startsWith('tycoon') && !key.startsWith('tycoon-page/')).map((key) => [key, localStorage.getItem(key)])));
+
+async function openSaves(page) {
+  await page.click(byId('sound-settings/open-button'));
+  await page.click(byId('saves-open'));
+  await page.waitForSelector(`${byId('saves-dialog')}:not([hidden])`);
+}
+
+async function previewOf(page) {
+  await page.waitForSelector(`${byId('saves-preview')}:not([hidden])`);
+  return page.evaluate(() => Object.fromEntries(['money', 'gold', 'investors', 'mines', 'time']
+    .map((what) => [what, document.getElementById(`saves-preview-${what}`).textContent])));
+}
+
+// Confirms the preview and waits for the game to start again on the new save.
+async function confirmAndRestart(page) {
+  await Promise.all([
+    page.waitForEvent('load'),
+    page.click(byId('saves-preview-confirm')),
+  ]);
+  await page.waitForFunction(() => document.body.dataset.state === 'playing', null, { timeout: 15000 });
+}
+
+// A save from the simulator has no consent in it: it is asked for again; then the time since the
+// save was made comes as offline income, in its dialog.
+async function settleAfterStart(page, { consent = true } = {}) {
+  if (consent) await page.click(byId('privacy-policy/accept-button'));
+  await page.click(byId('offline-income-dialog/collect-button'));
+  await page.waitForFunction(() => !document.getElementById('sound-settings/open-button').closest('[inert]'));
+}
+
+// A picture of the page once its dialogs have faded in.
+async function look(page, name) {
+  await page.waitForTimeout(400);
+  await screenshot(page, name);
+}
+
+test('a save file imports through the page with its preview, the game replaced is kept, and the game starts on the new save', async () => {
+  const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234' });
+  await openGame(browser.context, browser.url, { page });
+  await openSaves(page);
+  await look(page, 'saves-dialog');
+  await page.setInputFiles(byId('saves-file'), fixture);
+  const preview = await previewOf(page);
+  await look(page, 'saves-preview');
+  assert.equal(preview.money, '11.68 B');
+  assert.equal(preview.gold, '0');
+  assert.equal(preview.investors, '1.06 K');
+  assert.equal(preview.mines, '6 of 36');
+  assert.match(preview.time, /2026/);
+  await confirmAndRestart(page);
+  await page.waitForFunction(() => document.getElementById('top-panel/investors-text').textContent === '1.06 K');
+  await settleAfterStart(page);
+  const keys = await gameKeys(page);
+  assert.equal(Object.keys(keys).filter((key) => key.startsWith('tycoon-staging/')).length, 0);
+  assert.equal(keys['tycoon-replacing'], undefined);
+  // The game it replaced is on the shelf, and the backups screen says so.
+  await openSaves(page);
+  await page.click(byId('saves-backups-open'));
+  await page.waitForSelector(`${byId('saves-backups')}:not([hidden])`);
+  // The start made one automatic backup (the wallet telling of its investors at a start is no
+  // purchase); the import kept the game it replaced.
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[data-backup]')].map((item) => item.dataset.backup)),
+    ['kept-1', 'auto-1']);
+  const kept = await page.locator('[data-backup^="kept-"]').textContent();
+  assert.match(kept, /Before a replacement/);
+  assert.match(kept, /Money 1\.23 K/);
+  await look(page, 'saves-backups');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('export through the page, a cleared storage, the file imported: every key comes back byte for byte', async () => {
+  const odd = 'sé € 😀 "quoted"\n\\ <b>not markup</b>';
+  const page = await freshPage({
+    'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's98765432109876543210', 'tycoon/GoldKey': 's42',
+    'tycoon/LevelKey1': 'i-7', 'tycoon/SomethingOdd': odd, 'tycoon/Empty': 's',
+  });
+  await openGame(browser.context, browser.url, { page });
+  await openSaves(page);
+  // Between two frames the store and localStorage hold the same game: the export and the copy of
+  // the keys are taken in the same turn.
+  const [download, exported] = await Promise.all([
+    page.waitForEvent('download'),
+    page.evaluate(() => {
+      document.getElementById('saves-download').click();
+      return Object.fromEntries(Object.keys(localStorage).filter((key) => key.startsWith('tycoon/'))
+        .map((key) => [key, localStorage.getItem(key)]));
+    }),
+  ]);
+  assert.match(download.suggestedFilename(), /^idle-tycoon-save-\d{12}\.txt$/);
+  const file = await download.path();
+  const text = readFileSync(file, 'utf8');
+  assert.match(text, /^TYCOON-SAVE-BEGIN\r?\n/);
+  assert.ok(/^[\x20-\x7e\r\n]*$/.test(text), 'plain ASCII');
+  assert.equal(exported['tycoon/SomethingOdd'], odd);
+  await page.close();
+
+  // Another browser, as it were: nothing of the game left.
+  const other = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1' });
+  await openGame(browser.context, browser.url, { page: other });
+  await openSaves(other);
+  await other.setInputFiles(byId('saves-file'), file);
+  assert.equal((await previewOf(other)).gold, '42');
+  await confirmAndRestart(other);
+  const arrived = await other.evaluate(() => globalThis.gameKeysAtStart);
+  assert.deepEqual(arrived, exported);
+  await other.waitForFunction(() => document.getElementById('top-panel/gold-text').textContent === '42');
+  assert.deepEqual(other.errors, []);
+  await other.close();
+});
+
+// One damaged text of each kind: the game refuses it with its own reason, on the page as text,
+// and nothing of the save or the backups changes.
+test('a refused import changes nothing and says why', async () => {
+  const data = fixtureText.indexOf('data:') + 'data:'.length + 20;
+  const changed = fixtureText.slice(0, data) + (fixtureText[data] === 'A' ? 'B' : 'A') + fixtureText.slice(data + 1);
+  const cases = [
+    ['cut at 5 000 characters', fixtureText.slice(0, 5000), /cut short/],
+    ['one character changed', changed, /changed after it was made/],
+    ['a future version', fixtureText.replace('format: 1', 'format: 2'), /newer version/],
+    ['no start marker', fixtureText.replace('TYCOON-SAVE-BEGIN', ''), /not a saved game/],
+    ['not base-anything at all', fixtureText.replace(/^data:\n[^\n]*/m, 'data:\n<script>alert(1)</script>!!'), /not in the form/],
+    ['an empty paste', '   \n', /nothing to import/],
+    ['a 50 MB paste', 'x'.repeat(50 * 1024 * 1024), /far too long/],
+  ];
+  const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234' });
+  await openGame(browser.context, browser.url, { page });
+  await openSaves(page);
+  for (const [what, text, reason] of cases) {
+    const before = await gameKeys(page);
+    await page.evaluate((pasted) => { document.getElementById('saves-paste').value = pasted; }, text);
+    await page.click(byId('saves-check'));
+    const message = await page.locator(byId('saves-import-message')).textContent();
+    assert.match(message, reason, what);
+    assert.equal(await page.locator(byId('saves-preview')).isHidden(), true, what);
+    // A game with no mine open earns nothing: its keys stay still unless something writes them.
+    assert.deepEqual(await gameKeys(page), before, what);
+  }
+  // A pasted text that holds markup shows it as text.
+  assert.equal(await page.locator('[id="saves-import-message"] *').count(), 0);
+  await look(page, 'saves-refused');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
