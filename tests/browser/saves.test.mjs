@@ -184,3 +184,42 @@ test('a refused import changes nothing and says why', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// Whether the browser may delete the game's data, and the word for a player back after days away.
+test('a player back after more than five days, on a storage the browser may delete, is reminded once', async () => {
+  const day = 24 * 60 * 60 * 1000;
+  const cases = [
+    // days away, storage kept by the browser, reminded
+    [6, false, true],
+    [4.9, false, false],
+    [6, true, false], // a kept storage is not wiped after a week
+  ];
+  for (const [days, persisted, reminded] of cases) {
+    const what = `${days} days away, storage ${persisted ? 'kept' : 'not kept'}`;
+    const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234',
+      'tycoon-page/last-seen': String(Date.now() - days * day) }, { persisted });
+    await openGame(browser.context, browser.url, { page });
+    await page.waitForTimeout(500);
+    assert.equal(await page.locator(byId('saves-reminder')).isVisible(), reminded, what);
+    if (reminded) {
+      await look(page, 'saves-reminder');
+      await page.click(byId('saves-reminder-export'));
+      await page.waitForSelector(`${byId('saves-dialog')}:not([hidden])`);
+      assert.match(await page.locator(byId('saves-storage')).textContent(), /may delete/);
+      await page.click(byId('saves-close'));
+      await page.reload();
+      await page.waitForFunction(() => document.body.dataset.state === 'playing');
+      await page.waitForTimeout(500);
+      assert.equal(await page.locator(byId('saves-reminder')).isVisible(), false, `${what}, once`);
+    }
+    // The settings say so, and lead to the export, only while the data may go.
+    await page.click(byId('sound-settings/open-button'));
+    assert.equal(await page.locator(byId('saves-risk')).isVisible(), !persisted, what);
+    if (!persisted) await look(page, 'saves-settings');
+    await page.click(byId('saves-open'));
+    assert.match(await page.locator(byId('saves-storage')).textContent(),
+      persisted ? /keeps the game's data/ : /may delete/, what);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
