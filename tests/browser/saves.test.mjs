@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, openGame, root, screenshot } from './harness.mjs';
+import { openBrowser, openGame, root, screenshot, until } from './harness.mjs';
 
 const fixture = join(root, 'tests', 'game', 'fixtures', 'two-hours-of-play.save.txt');
 const fixtureText = readFileSync(fixture, 'utf8');
@@ -30,6 +30,8 @@ async function freshPage(seed = {}, { persisted = false } = {}) {
   }, persisted);
   await page.route('**/blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>blank</title>' }));
   await page.goto(browser.url + 'blank.html');
+  // The game of a page closed just before lets go of the save a moment later.
+  await until(page, async () => (await navigator.locks.query()).held.length === 0);
   await page.evaluate((entries) => {
     localStorage.clear();
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
@@ -199,7 +201,7 @@ test('a player back after more than five days, on a storage the browser may dele
     const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234',
       'tycoon-page/last-seen': String(Date.now() - days * day) }, { persisted });
     await openGame(browser.context, browser.url, { page });
-    await page.waitForTimeout(500);
+    await page.waitForFunction(() => document.body.dataset.reminder);
     assert.equal(await page.locator(byId('saves-reminder')).isVisible(), reminded, what);
     if (reminded) {
       await look(page, 'saves-reminder');
@@ -208,8 +210,7 @@ test('a player back after more than five days, on a storage the browser may dele
       assert.match(await page.locator(byId('saves-storage')).textContent(), /may delete/);
       await page.click(byId('saves-close'));
       await page.reload();
-      await page.waitForFunction(() => document.body.dataset.state === 'playing');
-      await page.waitForTimeout(500);
+      await page.waitForFunction(() => document.body.dataset.reminder);
       assert.equal(await page.locator(byId('saves-reminder')).isVisible(), false, `${what}, once`);
     }
     // The settings say so, and lead to the export, only while the data may go.

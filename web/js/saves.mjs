@@ -234,8 +234,10 @@ export function startSaves({ module, host, texts, stop, persisted, document = gl
   async function remindIfAway() {
     const last = Number(localStorage.getItem(LastSeenKey));
     rememberSeen();
-    if (!last || now() - last <= ReminderAfterMs) return;
-    if (await refreshStorage()) open('saves-reminder');
+    const away = last && now() - last > ReminderAfterMs;
+    const remind = away && await refreshStorage();
+    if (remind) open('saves-reminder');
+    document.body.dataset.reminder = remind ? 'shown' : 'none';
   }
 
   const openSaves = () => {
