@@ -2,7 +2,7 @@
 // every fixed label has a text in both string tables, and no id is given twice.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 
 const read = (path) => readFileSync(new URL(`../../${path}`, import.meta.url), 'utf8');
 const exists = (path) => existsSync(new URL(`../../${path}`, import.meta.url));
@@ -87,8 +87,8 @@ test('the manifest names icons that exist, with PNGs of 192 and 512 px for insta
 
 test("every text the page's scripts look up by key has an entry in both string tables", () => {
   const keys = new Set();
-  for (const file of ['ads', 'app', 'main', 'tabs']) {
-    const source = read(`web/js/${file}.mjs`);
+  for (const file of readdirSync(new URL('../../web/js/', import.meta.url)).filter((name) => name.endsWith('.mjs'))) {
+    const source = read(`web/js/${file}`);
     for (const [, key] of source.matchAll(/texts\.get\('([A-Za-z_]+)'/g)) keys.add(key);
     // the other-tab screen names its keys as arguments
     for (const [, key] of source.matchAll(/screen\('([A-Za-z]+)',[^,]+,\s*'([A-Za-z]+)'/g)) keys.add(key);
