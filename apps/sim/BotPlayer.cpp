@@ -113,18 +113,26 @@ double BotPlayer::LevelGain(std::size_t index) const {
   return income / std::max(duration, 1) - before;
 }
 
-void BotPlayer::Collect(std::vector<Candidate>& out) const {
+void BotPlayer::Collect(std::vector<Candidate>& out) {
   const GameContent& content = _model.Content();
+  // Each saved flag read once per look at the screens: these are string-keyed store reads.
+  _opened.resize(content.mines.size());
+  _automated.resize(content.mines.size());
+  for (std::size_t i = 0; i < content.mines.size(); ++i) {
+    const Mine& mine = _model.MineAt(i);
+    _opened[i] = mine.IsOpened();
+    _automated[i] = _opened[i] && mine.IsAutomated();
+  }
   for (std::size_t i = 0; i < content.mines.size(); ++i) {
     if (!MineReachable(i)) continue;
     const Mine& mine = _model.MineAt(i);
     const MineData& data = content.mines[i].data;
     const double rate = MineRate(i);
-    if (!mine.IsOpened()) {
+    if (!_opened[i]) {
       out.push_back({Kind::Open, i, AmountApprox::ToDouble(mine.UpgradeCost()), HandShare * rate});
       continue;
     }
-    const bool automated = mine.IsAutomated();
+    const bool automated = _automated[i];
     const double share = automated ? 1.0 : HandShare;
     out.push_back({Kind::Level, i, AmountApprox::ToDouble(mine.UpgradeCost()),
                    share * LevelGain(i)});
@@ -159,7 +167,7 @@ void BotPlayer::Collect(std::vector<Candidate>& out) const {
       for (std::size_t other : covering) {
         if (other != l && !_model.LockAt(other).IsUnlocked()) othersOpen = false;
       }
-      if (!othersOpen || _model.MineAt(i).IsOpened()) continue;
+      if (!othersOpen || _opened[i]) continue;
       const double cost = _lockPrices[l] + AmountApprox::ToDouble(_model.MineAt(i).UpgradeCost());
       const double gain = HandShare * MineRate(i);
       if (cost > 0 && gain / cost > bestRatio) {
@@ -242,8 +250,7 @@ void BotPlayer::Think() {
       // Best return: the time to afford it plus the time it takes to pay for itself.
       double income = 0.0;
       for (std::size_t i = 0; i < _model.MineCount(); ++i) {
-        const Mine& mine = _model.MineAt(i);
-        if (mine.IsOpened()) income += MineRate(i) * (mine.IsAutomated() ? 1.0 : HandShare);
+        if (_opened[i]) income += MineRate(i) * (_automated[i] ? 1.0 : HandShare);
       }
       income = std::max(income * multiplier, 1e-9);
       double bestScore = std::numeric_limits<double>::infinity();

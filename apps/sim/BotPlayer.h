@@ -48,7 +48,8 @@ class BotPlayer {
   bool StaffHired(std::size_t mine, const std::string& key) const;
   double MineRate(std::size_t mine) const;   // income per second when open
   double LevelGain(std::size_t mine) const;
-  void Collect(std::vector<Candidate>& out) const;
+  // Also reads each mine's open and automated flags into _opened and _automated.
+  void Collect(std::vector<Candidate>& out);
   bool Buy(const Candidate& candidate);
   bool MaybeBuyInvestors();
   double NextWait();
@@ -64,6 +65,8 @@ class BotPlayer {
   std::vector<std::string> _optimizerKeys;
   std::vector<std::vector<std::size_t>> _covering;  // locks covering each mine
   std::vector<double> _lockPrices;
+  std::vector<bool> _opened;     // as read by the latest Collect
+  std::vector<bool> _automated;
   long long _purchases = 0;
   std::unique_ptr<VideoWatcher> _videos;  // the player-like bot's
 };

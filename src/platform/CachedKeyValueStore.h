@@ -54,7 +54,9 @@ class CachedKeyValueStore : public KeyValueStore {
   };
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept {
+    // Deliberately not noexcept: libstdc++ then keeps each key's hash in its node, so a lookup
+    // compares stored hashes along the bucket instead of hashing every key it passes.
+    std::size_t operator()(std::string_view key) const {
       return std::hash<std::string_view>{}(key);
     }
   };
