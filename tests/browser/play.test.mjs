@@ -158,8 +158,8 @@ test('the accelerator runs after a video', async () => {
   await game.press('ad-panel/accelerator-button');
   await game.play(300);
   assert.ok(await game.page.isVisible('.ad-video'), 'the video plays');
-  await screenshot(game.page, 'ad-video');
-  await game.play(2500);
+  await scan('ad-video');
+  await game.play(2000);
   await game.page.click('.ad-video__close');
   await game.play(1500);
   assert.ok(await game.visible('ad-panel/accelerator-time'), 'the accelerator shows its time');

@@ -2,7 +2,7 @@
 // "play here" takes the game over from the first, which commits and stops writing.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame } from './harness.mjs';
+import { openBrowser, openGame, screenshot, seriousViolations } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -31,9 +31,11 @@ test('a second tab shows the other-tab screen until the player moves the game to
   await second.waitForFunction(() => document.body.dataset.state === 'other-tab');
   await countWrites(second);
   assert.match(await second.textContent('#other-tab'), /open in another tab/);
+  await screenshot(second, 'other-tab');
   await second.waitForTimeout(2000);
   assert.equal(await second.evaluate(() => globalThis.storageWrites), 0, 'the waiting tab writes nothing');
   assert.equal(await second.evaluate(() => typeof globalThis.tycoon), 'undefined', 'no game runs there');
+  assert.deepEqual(await seriousViolations(second), []);
 
   await countWrites(first);
   await second.click('#other-tab-play-here');
