@@ -15,9 +15,11 @@ let browser;
 before(async () => { browser = await openBrowser(); });
 after(async () => { await browser?.close(); });
 
-// A page of the site on a storage holding only `seed`; gameKeysAtStart keeps what the save held
+// A page of the site on a storage holding only `seed` (null: the storage as it is); gameKeysAtStart keeps what the save held
 // when each document began, before the game read it.
 async function freshPage(seed = {}, { persisted = false } = {}) {
+  // A test that failed may have left its page, and its game, behind.
+  for (const left of browser.context.pages()) await left.close();
   const page = await browser.context.newPage();
   await page.addInitScript((kept) => {
     // Whether the browser keeps the data is the test's to say.
@@ -32,10 +34,12 @@ async function freshPage(seed = {}, { persisted = false } = {}) {
   await page.goto(browser.url + 'blank.html');
   // The game of a page closed just before lets go of the save a moment later.
   await until(page, async () => (await navigator.locks.query()).held.length === 0);
-  await page.evaluate((entries) => {
-    localStorage.clear();
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, seed);
+  if (seed) {
+    await page.evaluate((entries) => {
+      localStorage.clear();
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    }, seed);
+  }
   return page;
 }
 
@@ -205,7 +209,7 @@ test('a player back after more than five days, on a storage the browser may dele
   ];
   for (const [days, persisted, reminded] of cases) {
     const what = `${days} days away, storage ${persisted ? 'kept' : 'not kept'}`;
-    const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234',
+    let page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234',
       'tycoon-page/last-seen': String(Date.now() - days * day) }, { persisted });
     await openGame(browser.context, browser.url, { page });
     await page.waitForFunction(() => document.body.dataset.reminder);
@@ -215,13 +219,15 @@ test('a player back after more than five days, on a storage the browser may dele
       await page.click(byId('saves-reminder-export'));
       await page.waitForSelector(`${byId('saves-dialog')}:not([hidden])`);
       assert.match(await page.locator(byId('saves-storage')).textContent(), /may delete/);
-      await page.click(byId('saves-close'));
-      await page.reload();
+      await page.close();
+      page = await freshPage(null, { persisted });
+      await openGame(browser.context, browser.url, { page });
       await page.waitForFunction(() => document.body.dataset.reminder);
       assert.equal(await page.locator(byId('saves-reminder')).isVisible(), false, `${what}, once`);
     }
     // The settings say so, and lead to the export, only while the data may go.
     await page.click(byId('sound-settings/open-button'));
+    await page.waitForSelector(`${byId('sound-settings/dialog')}:not([hidden])`);
     assert.equal(await page.locator(byId('saves-risk')).isVisible(), !persisted, what);
     if (!persisted) await look(page, 'saves-settings');
     await page.click(byId('saves-open'));

@@ -120,7 +120,8 @@ async function start() {
     module._tycoon_shutdown();
     module = null;
   };
-  await createTabs({ texts }).acquire({ stop });
+  const tabs = createTabs({ texts });
+  await tabs.acquire({ stop });
 
   const report = (what, flag) => module && module._tycoon_ad_report(what, flag);
   const host = {
@@ -162,7 +163,7 @@ async function start() {
   stopFrames = runFrames(module);
   stopVisibility = followVisibility(module);
   const persisted = navigator.storage?.persist?.().catch(() => false);
-  stopSaves = startSaves({ module, host: host.saves, texts, stop, persisted }).stop;
+  stopSaves = startSaves({ module, host: host.saves, texts, stop, persisted, reload: tabs.reloadToPlay }).stop;
   document.body.dataset.state = 'playing';
 }
 

@@ -107,5 +107,12 @@ export function createTabs({ document = globalThis.document, navigator = globalT
     }
   });
 
-  return { acquire };
+  // Loads the page again to play on (a replaced save): the new page waits for this one's lock
+  // instead of taking a slow release for another tab.
+  function reloadToPlay() {
+    sessionStorage.setItem(TakeOverFlag, '1');
+    location.reload();
+  }
+
+  return { acquire, reloadToPlay };
 }
