@@ -140,7 +140,8 @@ std::optional<BigRational> BigRational::WholePlusFraction(BigInteger whole, BigI
                        CanonicalTag{});
   }
   // Below zero the fraction extends the whole part away from zero: w + n/d = (w + 1) - (d - n)/d.
-  ++whole;
+  // (+= 1, not ++: Boost's cpp_int increments some negative values to the wrong sign.)
+  whole += 1;
   numerator -= denominator;
   if (!whole.is_zero()) numerator.backend().negate();
   return BigRational(std::move(whole), std::move(numerator), std::move(denominator),
@@ -412,7 +413,7 @@ BigRational BigRational::Add(const BigRational& augend, const BigRational& adden
       BigInteger whole = augend._wholePart + addend._wholePart;
       if (numerator >= denominator) {
         numerator -= denominator;
-        ++whole;
+        whole += 1;
       }
       if (numerator != 0) return WithSmallFraction(std::move(whole), numerator, denominator);
       if (!whole.is_zero()) return BigRational(std::move(whole), CanonicalTag{});
@@ -480,7 +481,7 @@ BigRational& BigRational::operator+=(const BigRational& addend) {
       if (numerator != 0) {
         const std::uint64_t divisor = std::gcd(numerator, denominator);
         _wholePart += addend._wholePart;
-        if (carry) ++_wholePart;
+        if (carry) _wholePart += 1;
         _fractionalPart._numerator = numerator / divisor;
         _fractionalPart._denominator = denominator / divisor;
         _isCanonical = true;
@@ -512,14 +513,14 @@ BigRational BigRational::Subtract(const BigRational& minuend, const BigRational&
         if (numerator > 0) {
           rest = static_cast<std::uint64_t>(numerator);
           if (whole.sign() < 0) {
-            ++whole;
+            whole += 1;
             rest = denominator - rest;
             negative = true;
           }
         } else {
           rest = static_cast<std::uint64_t>(-numerator);
           if (whole.sign() > 0) {
-            --whole;
+            whole -= 1;
             rest = denominator - rest;
           } else {
             negative = true;

@@ -28,6 +28,8 @@ BigRational Of(long long whole, long long numerator, long long denominator) {
   return BigRational(BigInteger(whole), BigInteger(numerator), BigInteger(denominator));
 }
 
+BigRational Big(const char* digits) { return BigRational(*WholeNumberText::Parse(digits)); }
+
 BigRational Of(long long numerator, long long denominator) {
   return BigRational(BigInteger(numerator), BigInteger(denominator));
 }
@@ -109,6 +111,18 @@ TEST(BigRationalArithmetic, GivesCanonicalResults) {
       {"1 1/2 / 1/4", BigRational::Divide(Of(1, 1, 2), Of(1, 4)), "(6, 0/1)"},
       {"0 / 0", BigRational::Divide(BigRational::Zero(), BigRational::Zero()), "(0, 0/0)"},
       {"operators", (BigRational(10) - Of(1, 4)) * 2 / Of(3, 2) + 1, "(14, 0/1)"},
+      // Whole parts of two machine words that cross zero: 5/76 - 387381625547900583937 is
+      // -(387381625547900583936 + 71/76). (Boost's cpp_int ++ gives this one the wrong sign.)
+      {"5/76 - a two-word whole", BigRational::Subtract(Of(5, 76), Big("387381625547900583937")),
+       "(-387381625547900583936, 71/76)"},
+      {"5/76 + its negative", BigRational::Add(Of(5, 76), Big("-387381625547900583937")),
+       "(-387381625547900583936, 71/76)"},
+      {"two-word whole - 5/76", BigRational::Subtract(Big("387381625547900583937"), Of(5, 76)),
+       "(387381625547900583936, 71/76)"},
+      // 387381625547900583937 * 3 = 1162144876643701751811 = 15291379955838180944 * 76 + 67.
+      {"-two-word whole * 3/76",
+       BigRational::Multiply(Big("-387381625547900583937"), Of(3, 76)),
+       "(-15291379955838180944, 67/76)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Pair(c.result), c.pair) << c.name;
 }
