@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, openGame, root, screenshot, until } from './harness.mjs';
+import { openBrowser, openGame, root, screenshot, seriousViolations, until } from './harness.mjs';
 
 const fixture = join(root, 'tests', 'game', 'fixtures', 'two-hours-of-play.save.txt');
 const fixtureText = readFileSync(fixture, 'utf8');
@@ -281,4 +281,35 @@ test('a backup restored after an investor purchase brings the earlier game back;
   assert.match(await page.locator('[data-backup="kept-2"]').textContent(), new RegExp(`Investors ${after.replace('.', '\\.')}`));
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test('a game moves by text: copied from one storage, pasted into another; the dialogs pass an accessibility scan', async () => {
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: browser.url });
+  const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's4321', 'tycoon/GoldKey': 's7' });
+  await openGame(browser.context, browser.url, { page });
+  await openSaves(page);
+  await page.waitForTimeout(400); // faded in: a half-faded text has no contrast to speak of
+  assert.deepEqual(await seriousViolations(page), [], 'saves dialog');
+  await page.click(byId('saves-copy'));
+  await page.waitForFunction(() => document.getElementById('saves-export-status').textContent.startsWith('Copied'));
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.match(copied, /^TYCOON-SAVE-BEGIN\n[\s\S]*TYCOON-SAVE-END\n$/);
+
+  const other = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1' });
+  await openGame(browser.context, browser.url, { page: other });
+  await openSaves(other);
+  // As a chat or a mail gives it back: words around it, Windows line ends, indented lines.
+  const chat = `here is my game:\r\n  ${copied.trim().split('\n').join('\r\n  ')}\r\ncheers`;
+  await other.fill(byId('saves-paste'), chat);
+  await other.click(byId('saves-check'));
+  assert.equal(await other.locator(byId('saves-import-message')).textContent(), '');
+  const preview = await previewOf(other);
+  assert.equal(preview.money, '4.32 K');
+  assert.equal(preview.gold, '7');
+  await other.waitForTimeout(400);
+  assert.deepEqual(await seriousViolations(other), [], 'preview');
+  await confirmAndRestart(other);
+  await other.waitForFunction(() => document.getElementById('top-panel/gold-text').textContent === '7');
+  assert.deepEqual(other.errors, []);
+  await other.close();
 });
