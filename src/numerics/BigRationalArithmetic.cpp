@@ -4,6 +4,7 @@
 // the classic rational algorithms, which only ever reduce by divisors of the denominators.
 #include "numerics/BigRational.h"
 
+#include <limits>
 #include <numeric>
 
 #include <boost/multiprecision/integer.hpp>
@@ -52,6 +53,12 @@ void PositiveGcdInto(BigInteger& result, const BigInteger& a, const BigInteger& 
   } else {
     GcdInto(result, small, rest);
   }
+}
+
+// x mod m for a non-negative x, in machine words when x fits in one.
+std::uint64_t ModulusOf(const BigInteger& x, std::uint64_t m) {
+  if (x <= std::numeric_limits<std::uint64_t>::max()) return x.convert_to<std::uint64_t>() % m;
+  return static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(x, m));
 }
 
 bool IsUnit(const BigInteger& value) { return value == 1 || value == -1; }
@@ -184,8 +191,11 @@ std::optional<BigRational> BigRational::SumOfCanonical(const BigRational& left,
   const BigInteger& d1 = f1.Denominator();
   const BigInteger& d2 = f2.Denominator();
   BigInteger& term = t.e;
+  constexpr std::uint64_t Word = std::numeric_limits<std::uint64_t>::max();
   if (d1 == d2) {
     t.a = d1;
+  } else if (d1 <= Word && d2 <= Word) {
+    t.a = std::gcd(d1.convert_to<std::uint64_t>(), d2.convert_to<std::uint64_t>());
   } else {
     PositiveGcdInto(t.a, d1, d2, t.b, t.c);
   }
@@ -215,13 +225,15 @@ std::optional<BigRational> BigRational::SumOfCanonical(const BigRational& left,
     if (numerator.is_zero()) {
       return WholePlusFraction(std::move(whole), std::move(numerator), std::move(denominator));
     }
-    if (numerator.sign() < 0) {
-      numerator.backend().negate();
-      PositiveGcdInto(t.d, numerator, t.a, term, t.c);
-      numerator.backend().negate();
+    const bool below = numerator.sign() < 0;
+    if (below) numerator.backend().negate();
+    if (t.a <= Word) {
+      const auto g = t.a.convert_to<std::uint64_t>();
+      t.d = std::gcd(ModulusOf(numerator, g), g);
     } else {
       PositiveGcdInto(t.d, numerator, t.a, term, t.c);
     }
+    if (below) numerator.backend().negate();
     if (t.d == 1) {
       boost::multiprecision::multiply(denominator, d1, t.b);
     } else {
@@ -332,8 +344,14 @@ BigRational BigRational::MultiplyBySmall(const BigRational& value, const SmallRa
   if (whole.sign() < 0) whole.backend().negate();
   std::uint64_t r1 = 0;
   if (q != 1) {
-    r1 = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(whole, q));
-    whole /= q;
+    if (whole <= std::numeric_limits<std::uint64_t>::max()) {
+      const auto w64 = whole.convert_to<std::uint64_t>();
+      r1 = w64 % q;
+      whole = w64 / q;
+    } else {
+      r1 = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(whole, q));
+      whole /= q;
+    }
   }
   if (f.IsZero() && r1 == 0) {
     if (negative) whole.backend().negate();
@@ -362,10 +380,8 @@ BigRational BigRational::MultiplyBySmall(const BigRational& value, const SmallRa
   }
   // Both factors are in lowest terms, so what cancels is gcd(improper numerator, q), read from
   // the rest, times gcd(p, d).
-  const std::uint64_t g1 =
-      q == 1 ? 1 : std::gcd(static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(rest, q)), q);
-  const std::uint64_t g2 =
-      p == 1 ? 1 : std::gcd(static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(d, p)), p);
+  const std::uint64_t g1 = q == 1 ? 1 : std::gcd(ModulusOf(rest, q), q);
+  const std::uint64_t g2 = p == 1 ? 1 : std::gcd(ModulusOf(d, p), p);
   const std::uint64_t cancel = g1 * g2;
   if (cancel != 1) {
     rest /= cancel;
