@@ -313,3 +313,26 @@ test('a game moves by text: copied from one storage, pasted into another; the di
   assert.deepEqual(other.errors, []);
   await other.close();
 });
+
+test('Escape and the browser back close the saves dialogs before the game hears of them', async () => {
+  const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234' });
+  await openGame(browser.context, browser.url, { page });
+  for (const close of [() => page.keyboard.press('Escape'), () => page.goBack()]) {
+    await openSaves(page);
+    await page.click(byId('saves-backups-open'));
+    await page.waitForSelector(`${byId('saves-backups')}:not([hidden])`);
+    await close();
+    await page.waitForTimeout(300);
+    console.log('after first', await page.locator(byId('exit-detector/dialog')).isVisible(), await page.evaluate(() => history.length));
+    await page.waitForSelector(`${byId('saves-backups')}[hidden]`, { state: 'attached' });
+    assert.equal(await page.locator(byId('saves-dialog')).isVisible(), true);
+    await close();
+    await page.waitForSelector(`${byId('saves-dialog')}[hidden]`, { state: 'attached' });
+    await page.waitForTimeout(300); // a frame or two for the game, had it heard anything
+    assert.equal(await page.locator(byId('exit-detector/dialog')).isVisible(), false, String(close));
+    assert.equal(await page.locator(byId('sound-settings/dialog')).isVisible(), true);
+    await page.click(byId('sound-settings/close-button'));
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -111,6 +111,7 @@ async function start() {
   let stopFrames = () => {};
   let stopVisibility = () => {};
   let stopSaves = () => {};
+  let savesBack = () => false;
   const stopped = () => module === null;
   const stop = () => {
     if (stopped()) return;
@@ -138,7 +139,8 @@ async function start() {
       },
     }),
     analytics: createAnalytics(),
-    app: createApp({ texts, backKey: () => module && module._tycoon_back_key(), stop }),
+    // The saves dialogs are the page's own: the back key closes them before the game hears it.
+    app: createApp({ texts, backKey: () => savesBack() || (module && module._tycoon_back_key()), stop }),
     ads: createAds({ params, texts, report }),
     audio: createAudio(),
     renderer: createBinding({
@@ -163,7 +165,9 @@ async function start() {
   stopFrames = runFrames(module);
   stopVisibility = followVisibility(module);
   const persisted = navigator.storage?.persist?.().catch(() => false);
-  stopSaves = startSaves({ module, host: host.saves, texts, stop, persisted, reload: tabs.reloadToPlay }).stop;
+  const saves = startSaves({ module, host: host.saves, texts, stop, persisted, reload: tabs.reloadToPlay });
+  stopSaves = saves.stop;
+  savesBack = saves.back;
   document.body.dataset.state = 'playing';
 }
 

@@ -264,21 +264,17 @@ export function startSaves({ module, host, texts, stop, persisted, document = gl
   byId('saves-reminder-later').addEventListener('click', () => close('saves-reminder'));
   byId('saves-reminder-export').addEventListener('click', () => { close('saves-reminder'); openSaves(); });
 
-  // Escape and the browser's back close these dialogs first, before the game hears of them.
-  for (const id of dialogs) {
-    byId(id).addEventListener('keyup', (event) => {
-      if (event.key !== 'Escape') return;
-      event.stopPropagation();
-      if (id !== 'saves-preview' || !byId('saves-preview-cancel').hidden) close(id);
-    });
-  }
-  window.addEventListener('popstate', (event) => {
+  // The back key (Escape, the browser's back) closes these dialogs first; true when it did.
+  function back() {
     const top = topOpen();
-    if (!top) return;
-    event.stopImmediatePropagation();
-    window.history.pushState({ tycoonBack: true }, '');
-    if (top !== 'saves-preview' || !byId('saves-preview-cancel').hidden) close(top);
-  }, { capture: true });
+    if (!top) return false;
+    // A preview whose game has stopped waits for its Reload.
+    if (top !== 'saves-preview' || !byId('saves-preview-cancel').hidden) {
+      if (top === 'saves-preview') pending = null;
+      close(top);
+    }
+    return true;
+  }
 
   Promise.resolve(persisted).catch(() => false).then(() => refreshStorage()).then(() => remindIfAway());
   const seen = window.setInterval(rememberSeen, 60 * 1000);
@@ -288,6 +284,7 @@ export function startSaves({ module, host, texts, stop, persisted, document = gl
   };
   document.addEventListener('visibilitychange', visibility);
   return {
+    back,
     stop() {
       window.clearInterval(seen);
       document.removeEventListener('visibilitychange', visibility);
