@@ -194,7 +194,15 @@ std::variant<SaveText::Contents, SaveText::Refusal> SaveText::Read(std::string_v
       "This saved game is cut short: its end is missing. Copy the whole text, from " +
       std::string(BeginMarker) + " to " + std::string(EndMarker) + ".";
   if (end == std::string_view::npos) return Refuse(Problem::CutShort, cutShort);
-  const std::string_view body = text.substr(bodyStart, end - bodyStart);
+  // A mail reply quotes every line ("> ", "> > "); a sound save never starts a line with '>'.
+  std::string unquoted;
+  bool lineStart = true;
+  for (const char c : text.substr(bodyStart, end - bodyStart)) {
+    if (lineStart && (c == '>' || c == ' ' || c == '\t')) continue;
+    lineStart = c == '\n' || c == '\r';
+    unquoted += c;
+  }
+  const std::string_view body = unquoted;
 
   // Each label in its order; a value runs to the next label.
   std::array<std::size_t, Labels.size()> at{};

@@ -298,8 +298,8 @@ test('a game moves by text: copied from one storage, pasted into another; the di
   const other = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1' });
   await openGame(browser.context, browser.url, { page: other });
   await openSaves(other);
-  // As a chat or a mail gives it back: words around it, Windows line ends, indented lines.
-  const chat = `here is my game:\r\n  ${copied.trim().split('\n').join('\r\n  ')}\r\ncheers`;
+  // As a mail reply gives it back: words around it, Windows line ends, every line quoted.
+  const chat = `here is my game:\r\n> ${copied.trim().split('\n').join('\r\n> ')}\r\ncheers`;
   await other.fill(byId('saves-paste'), chat);
   await other.click(byId('saves-check'));
   assert.equal(await other.locator(byId('saves-import-message')).textContent(), '');

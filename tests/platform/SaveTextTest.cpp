@@ -76,7 +76,9 @@ TEST(SaveTextTest, WhatAChatOrAMailDoesToTheTextIsAccepted) {
   std::string joined;  // the data lines run together, the rest indented
   for (char c : text) joined += c == '\n' ? ' ' : c;
   const std::string quoted = "Here is my game:\n\n> " + text + "\nBye!";
-  for (const std::string& variant : {crlf, joined, quoted}) {
+  std::string replied = "> > ";  // a reply to a reply: every line quoted twice, CRLF
+  for (char c : text) replied += c == '\n' ? std::string("\r\n> > ") : std::string(1, c);
+  for (const std::string& variant : {crlf, joined, quoted, replied}) {
     EXPECT_EQ(Accepted(SaveText::Read(variant)).entries.size(), LargeSave().size());
   }
 }
