@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "SimCommand.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -70,25 +72,23 @@ std::string SimOptions::Usage() {
          "  --quiet            only the milestone table\n";
 }
 
-std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args,
-                                            std::string& error) {
+SimCommand SimOptions::Parse(const std::vector<std::string>& args) {
   SimOptions options;
+  std::string error;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::optional<std::string> {
       if (i + 1 >= args.size()) {
-        error = arg + " needs a value\n" + Usage();
+        error = arg + " needs a value";
         return std::nullopt;
       }
       return args[++i];
     };
     auto fail = [&](const std::string& text) {
-      error = "bad value for " + arg + ": " + text + "\n" + Usage();
-      return std::nullopt;
+      return SimCommand::Error("bad value for " + arg + ": " + text);
     };
     if (arg == "--help" || arg == "-h") {
-      error = Usage();
-      return std::nullopt;
+      return SimCommand::Help();
     } else if (arg == "--stop-at-goal") {
       options.stopAtGoal = true;
     } else if (arg == "--quiet") {
@@ -101,7 +101,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       options.awaySeconds = *seconds;
     } else if (arg == "--duration" || arg == "--offline" || arg == "--session") {
       const auto text = value();
-      if (!text) return std::nullopt;
+      if (!text) return SimCommand::Error(error);
       const auto seconds = ParseDuration(*text);
       if (!seconds || (arg == "--session" && *seconds < 10) ||
           (arg == "--duration" && *seconds <= 0)) {
@@ -112,7 +112,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                             : options.sessionSeconds) = *seconds;
     } else if (arg == "--strategy") {
       const auto text = value();
-      if (!text) return std::nullopt;
+      if (!text) return SimCommand::Error(error);
       if (*text == "greedy") {
         options.strategy = Strategy::Greedy;
       } else if (*text == "cheapest") {
@@ -124,7 +124,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       }
     } else if (arg == "--seed") {
       const auto text = value();
-      if (!text) return std::nullopt;
+      if (!text) return SimCommand::Error(error);
       const auto number = ParseNumber(*text);
       if (!number || *number < 0 || *number > 4294967295.0 || *number != std::floor(*number)) {
         return fail(*text);
@@ -132,14 +132,14 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       options.seed = static_cast<std::uint32_t>(*number);
     } else if (arg == "--save" || arg == "--out" || arg == "--content") {
       const auto text = value();
-      if (!text) return std::nullopt;
+      if (!text) return SimCommand::Error(error);
       if (text->empty()) return fail("an empty path");
       (arg == "--save" ? options.saveFile
                        : arg == "--out" ? options.outputFolder : options.contentFolder) = *text;
     } else if (arg == "--frame" || arg == "--think" || arg == "--sample" ||
                arg == "--reset-factor") {
       const auto text = value();
-      if (!text) return std::nullopt;
+      if (!text) return SimCommand::Error(error);
       const auto number = ParseNumber(*text);
       if (!number || *number <= 0) return fail(*text);
       if (arg == "--frame") {
@@ -155,11 +155,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         options.resetFactor = *number;
       }
     } else {
-      error = "unknown option " + arg + "\n" + Usage();
-      return std::nullopt;
+      return SimCommand::Error("unknown option " + arg);
     }
   }
-  return options;
+  return SimCommand::Run(options);
 }
 
 }  // namespace tycoon

@@ -7,6 +7,8 @@
 
 namespace tycoon {
 
+struct SimCommand;
+
 // What one simulator run does; read from the command line.
 struct SimOptions {
   enum class Strategy { Greedy, CheapestFirst, Player };
@@ -31,9 +33,8 @@ struct SimOptions {
 
   double AwayPerDay() const;
 
-  // nullopt with the message in error; "--help" gives the usage text as the error.
-  static std::optional<SimOptions> Parse(const std::vector<std::string>& args,
-                                         std::string& error);
+  // A run, the usage text (--help), or what is wrong with the arguments.
+  static SimCommand Parse(const std::vector<std::string>& args);
   static std::string Usage();
   // Durations are at most 100 years.
   static constexpr double MaxDurationSeconds = 100.0 * 365.25 * 86400.0;

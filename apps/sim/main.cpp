@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SimCommand.h"
 #include "SimOptions.h"
 #include "Simulation.h"
 #include "SimulationError.h"
@@ -13,13 +14,18 @@
 
 int main(int argc, char** argv) {
   using namespace tycoon;
-  std::string error;
-  const auto options = SimOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-  if (!options) {
-    const bool help = error == SimOptions::Usage();
-    (help ? std::cout : std::cerr) << error;
-    return help ? 0 : 2;
+  const SimCommand command = SimOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  switch (command.kind) {
+    case SimCommand::Kind::Help:
+      std::cout << command.text;
+      return 0;
+    case SimCommand::Kind::Error:
+      std::cerr << command.text;
+      return 2;
+    case SimCommand::Kind::Run:
+      break;
   }
+  const SimOptions* options = &command.options;
   WarningsOnlyLog log;
   Log::SetSink(&log);
   try {
