@@ -27,7 +27,7 @@ namespace {
 class MemoryBackend final : public StorageBackend {
  public:
   std::vector<Entry> Open() override { return {}; }
-  bool WriteBatch(const std::vector<Entry>&, std::string&) override { return true; }
+  WriteResult WriteBatch(const std::vector<Entry>&) override { return WriteResult::Written(); }
 };
 
 std::string Digits(int count, char first) {

@@ -20,7 +20,7 @@ namespace {
 class NoBackend final : public StorageBackend {
  public:
   std::vector<Entry> Open() override { return {}; }
-  bool WriteBatch(const std::vector<Entry>&, std::string&) override { return true; }
+  WriteResult WriteBatch(const std::vector<Entry>&) override { return WriteResult::Written(); }
 };
 
 enum class Cycles {

@@ -122,25 +122,22 @@ int Import(const std::string& save, const SaveText::Contents& contents, std::ost
     {
       SqliteStorageBackend copy(backup);
       copy.Open();
-      std::string problem;
-      if (!copy.WriteBatch(entries, problem)) {
-        err << "cannot keep the current game as " << backup << " (" << problem
+      if (const WriteResult kept = copy.WriteBatch(entries); !kept) {
+        err << "cannot keep the current game as " << backup << " (" << kept.Error()
             << "); nothing was imported\n";
         return 1;
       }
     }
     out << "kept the current game as " << backup << "\n";
-    std::string problem;
-    if (!current.ReplaceAll(contents.entries, problem)) {
-      err << "cannot write " << save << " (" << problem << "); it is unchanged\n";
+    if (const WriteResult replaced = current.ReplaceAll(contents.entries); !replaced) {
+      err << "cannot write " << save << " (" << replaced.Error() << "); it is unchanged\n";
       return 1;
     }
   } else {
     SqliteStorageBackend fresh(save);
     fresh.Open();
-    std::string problem;
-    if (!fresh.WriteBatch(contents.entries, problem)) {
-      err << "cannot write " << save << " (" << problem << ")\n";
+    if (const WriteResult written = fresh.WriteBatch(contents.entries); !written) {
+      err << "cannot write " << save << " (" << written.Error() << ")\n";
       return 1;
     }
   }

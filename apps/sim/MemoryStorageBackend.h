@@ -11,7 +11,7 @@ namespace tycoon {
 class MemoryStorageBackend final : public StorageBackend {
  public:
   std::vector<Entry> Open() override { return {}; }
-  bool WriteBatch(const std::vector<Entry>&, std::string&) override { return true; }
+  WriteResult WriteBatch(const std::vector<Entry>&) override { return WriteResult::Written(); }
 };
 
 }  // namespace tycoon

@@ -115,8 +115,9 @@ std::string BrowserSaves::Replace(
   // Stopped, its last changes committed, so that nothing of it writes over the new save.
   _game.Shutdown();
   LocalStorageBackend storage(_storagePrefix);
-  if (!storage.ReplaceAll(std::get<SaveText::Contents>(read).entries, error)) {
-    Json refused = Refused("The new save could not be written (" + error +
+  if (const WriteResult replaced = storage.ReplaceAll(std::get<SaveText::Contents>(read).entries);
+      !replaced) {
+    Json refused = Refused("The new save could not be written (" + replaced.Error() +
                            "). Your game is unchanged; reload the page to go on playing it.");
     refused["stopped"] = true;
     return Dump(refused);

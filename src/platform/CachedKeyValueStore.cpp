@@ -131,12 +131,11 @@ void CachedKeyValueStore::Commit() {
     batch.push_back({key, ToStored(_values.find(key)->second.value)});
   }
 
-  std::string error;
-  if (!_backend->WriteBatch(batch, error)) {
+  if (const WriteResult written = _backend->WriteBatch(batch); !written) {
     // Once per streak: a full disk fails every frame until it is mended.
     if (_failedCommits++ == 0) {
       Log::Error("[KeyValueStore] could not save " + std::to_string(batch.size()) +
-                 " changes (" + error + "); keeping them and retrying");
+                 " changes (" + written.Error() + "); keeping them and retrying");
     }
     return;
   }

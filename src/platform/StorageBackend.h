@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/WriteResult.h"
+
 namespace tycoon {
 
 // Where a cached store keeps its values durably: a file natively, localStorage in the browser.
@@ -23,9 +25,9 @@ class StorageBackend {
   // storage is the backend's to deal with (keep it aside, report it); this never fails.
   virtual std::vector<Entry> Open() = 0;
 
-  // Writes every entry or none of them. On failure returns false with the reason in `error`;
-  // the caller keeps the entries and offers them again later.
-  virtual bool WriteBatch(const std::vector<Entry>& entries, std::string& error) = 0;
+  // Writes every entry or none of them. On failure the caller keeps the entries and offers them
+  // again later.
+  virtual WriteResult WriteBatch(const std::vector<Entry>& entries) = 0;
 };
 
 }  // namespace tycoon

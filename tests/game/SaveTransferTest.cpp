@@ -55,8 +55,8 @@ TEST(SaveTransferTest, AGameMovesBetweenTwoSaveFilesKeyForKey) {
   {
     SqliteStorageBackend backend(to);
     backend.Open();
-    std::string error;
-    ASSERT_TRUE(backend.ReplaceAll(Read(text).entries, error)) << error;
+    const WriteResult replaced = backend.ReplaceAll(Read(text).entries);
+    ASSERT_TRUE(replaced) << replaced.Error();
   }
   EXPECT_EQ(EntriesOf(to).size(), 5u);
   EXPECT_EQ(EntriesOf(to).front().key, EntriesOf(from).front().key);

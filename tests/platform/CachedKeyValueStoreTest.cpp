@@ -27,18 +27,15 @@ struct RecordingBackend final : StorageBackend {
     ++shared.opens;
     return shared.initial;
   }
-  bool WriteBatch(const std::vector<Entry>& entries, std::string& error) override {
-    if (shared.failing) {
-      error = "disk full";
-      return false;
-    }
+  WriteResult WriteBatch(const std::vector<Entry>& entries) override {
+    if (shared.failing) return WriteResult::Failed("disk full");
     std::map<std::string, Value> batch;
     for (const auto& entry : entries) {
       EXPECT_TRUE(batch.emplace(entry.key, entry.value).second) << "twice in one batch";
       shared.durable[entry.key] = entry.value;
     }
     shared.batches.push_back(std::move(batch));
-    return true;
+    return WriteResult::Written();
   }
   Shared& shared;
 };

@@ -305,16 +305,22 @@ std::vector<StorageBackend::Entry> SqliteStorageBackend::Open() {
   return entries;
 }
 
-bool SqliteStorageBackend::WriteBatch(const std::vector<Entry>& entries, std::string& error) {
-  return Write(entries, false, error);
+WriteResult SqliteStorageBackend::WriteBatch(const std::vector<Entry>& entries) {
+  return Write(entries, false);
 }
 
-bool SqliteStorageBackend::ReplaceAll(const std::vector<Entry>& entries, std::string& error) {
-  return Write(entries, true, error);
+WriteResult SqliteStorageBackend::ReplaceAll(const std::vector<Entry>& entries) {
+  return Write(entries, true);
 }
 
-bool SqliteStorageBackend::Write(const std::vector<Entry>& entries, bool replace,
-                                 std::string& error) {
+WriteResult SqliteStorageBackend::Write(const std::vector<Entry>& entries, bool replace) {
+  std::string error;
+  if (WriteInTransaction(entries, replace, error)) return WriteResult::Written();
+  return WriteResult::Failed(error);
+}
+
+bool SqliteStorageBackend::WriteInTransaction(const std::vector<Entry>& entries, bool replace,
+                                              std::string& error) {
   if (_db == nullptr) {
     // Whatever a late open finds on disk is older than what this run holds.
     // Retrying is safe: a damaged file is only ever renamed, never written.

@@ -36,9 +36,9 @@ class SqliteStorageBackend final : public StorageBackend {
   // A file that is not a database or is damaged is never written over: it is renamed aside
   // (with its -wal and -shm files) and a new, empty save starts in its place.
   std::vector<Entry> Open() override;
-  bool WriteBatch(const std::vector<Entry>& entries, std::string& error) override;
+  WriteResult WriteBatch(const std::vector<Entry>& entries) override;
   // Every entry of the save replaced by these, in one transaction: an imported game.
-  bool ReplaceAll(const std::vector<Entry>& entries, std::string& error);
+  WriteResult ReplaceAll(const std::vector<Entry>& entries);
 
   // Where Open() kept a damaged file, if it found one.
   const std::optional<std::filesystem::path>& DamagedFileKeptAs() const { return _keptAs; }
@@ -49,7 +49,8 @@ class SqliteStorageBackend final : public StorageBackend {
   enum class OpenResult { Opened, Damaged, Failed };
 
   OpenResult TryOpen(std::vector<Entry>& entries, std::string& reason);
-  bool Write(const std::vector<Entry>& entries, bool replace, std::string& error);
+  WriteResult Write(const std::vector<Entry>& entries, bool replace);
+  bool WriteInTransaction(const std::vector<Entry>& entries, bool replace, std::string& error);
   bool Prepare(const char* sql, sqlite3_stmt** statement, std::string& reason);
   bool OpenOrReport(std::vector<Entry>& entries);
   std::optional<std::filesystem::path> KeepAside(std::string& reason);

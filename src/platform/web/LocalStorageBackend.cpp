@@ -77,13 +77,13 @@ std::string PairsOf(const std::vector<StorageBackend::Entry>& entries) {
 
 }  // namespace
 
-bool LocalStorageBackend::ReplaceAll(const std::vector<Entry>& entries, std::string& error) {
+WriteResult LocalStorageBackend::ReplaceAll(const std::vector<Entry>& entries) {
   const OwnedText failure(tycoon_storage_replace(_prefix.c_str(), PairsOf(entries).c_str()));
-  if (failure) error = failure.get();
-  return failure == nullptr;
+  if (failure) return WriteResult::Failed(failure.get());
+  return WriteResult::Written();
 }
 
-bool LocalStorageBackend::WriteBatch(const std::vector<Entry>& entries, std::string& error) {
+WriteResult LocalStorageBackend::WriteBatch(const std::vector<Entry>& entries) {
   const std::string text = PairsOf(entries);
   const OwnedText failure(tycoon_storage_write(_prefix.c_str(), text.c_str()));
   const bool failing = failure != nullptr;
@@ -91,8 +91,8 @@ bool LocalStorageBackend::WriteBatch(const std::vector<Entry>& entries, std::str
     _failing = failing;
     tycoon_storage_failing(failing);
   }
-  if (failing) error = failure.get();
-  return !failing;
+  if (failing) return WriteResult::Failed(failure.get());
+  return WriteResult::Written();
 }
 
 }  // namespace tycoon

@@ -17,11 +17,11 @@ class LocalStorageBackend final : public StorageBackend {
   explicit LocalStorageBackend(std::string prefix);
 
   std::vector<Entry> Open() override;
-  bool WriteBatch(const std::vector<Entry>& entries, std::string& error) override;
+  WriteResult WriteBatch(const std::vector<Entry>& entries) override;
   // Replaces every key under the prefix by the entries (an import, a restored backup). The new
   // save is staged apart first: a refusal leaves the old one whole, and once staged the switch
   // completes, at the next start at the latest. Only while no game runs on this storage.
-  bool ReplaceAll(const std::vector<Entry>& entries, std::string& error);
+  WriteResult ReplaceAll(const std::vector<Entry>& entries);
 
  private:
   std::string _prefix;
