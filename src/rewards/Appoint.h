@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/RewardAnalytics.h"
+#include "economy/SaveKeys.h"
 #include "economy/StaffAdRequests.h"
 #include "engine/Event.h"
 #include "engine/MainThreadQueue.h"
@@ -36,10 +37,10 @@ class Appoint : public SceneObject,
                 public RewardedVideoListener,
                 public AdInitializationListener {
  public:
-  static constexpr std::string_view GoldCounterKey = "GoldCounterKey";
-  static constexpr std::string_view GoldCounterDateKey = "GoldCounterDateKey";
-  static constexpr std::string_view FutureCounterKey = "FutureCounterKey";
-  static constexpr std::string_view FutureCounterDateKey = "FutureCounterDateKey";
+  static constexpr std::string_view GoldCounterKey = SaveKeys::GoldCounterKey;
+  static constexpr std::string_view GoldCounterDateKey = SaveKeys::GoldCounterDateKey;
+  static constexpr std::string_view FutureCounterKey = SaveKeys::FutureCounterKey;
+  static constexpr std::string_view FutureCounterDateKey = SaveKeys::FutureCounterDateKey;
   static constexpr std::int32_t FutureIncomeSeconds = 18000;
   static constexpr std::int32_t GoldFrozenCounter = 3;
   static constexpr std::int32_t FutureFrozenCounter = 1;

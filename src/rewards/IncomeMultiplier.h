@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "economy/IncomeAccelerator.h"
+#include "economy/SaveKeys.h"
 #include "engine/Event.h"
 #include "engine/RoutineOwner.h"
 #include "engine/SceneObject.h"
@@ -17,8 +18,8 @@ namespace tycoon {
 // each step moves the window's end to 5, 15, 30 or 60 minutes after that start.
 class IncomeMultiplier : public SceneObject, public IncomeAccelerator {
  public:
-  static constexpr std::string_view AcceleratorCounterKey = "AcceleratorCounterKey";
-  static constexpr std::string_view AcceleratorCounterDateKey = "AcceleratorCounterDateKey";
+  static constexpr std::string_view AcceleratorCounterKey = SaveKeys::AcceleratorCounterKey;
+  static constexpr std::string_view AcceleratorCounterDateKey = SaveKeys::AcceleratorCounterDateKey;
   static constexpr std::int32_t FiveMinutes = 300;
   static constexpr std::int32_t FifteenMinutes = 900;
   static constexpr std::int32_t ThirtyMinutes = 1800;

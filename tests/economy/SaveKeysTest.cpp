@@ -2,35 +2,76 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace tycoon {
 namespace {
 
-// Saves depend on the texts: each key holds exactly its own name, and no two keys collide.
-TEST(SaveKeys, EachKeyHoldsItsOwnName) {
-#define TYCOON_KEY(name) std::pair<std::string_view, std::string_view>{#name, SaveKeys::name}
-  const std::pair<std::string_view, std::string_view> keys[] = {
-      TYCOON_KEY(MoneyKey),           TYCOON_KEY(GoldKey),
-      TYCOON_KEY(InvestorsKey),       TYCOON_KEY(TimeKey),
-      TYCOON_KEY(IsOpenedKey),        TYCOON_KEY(LevelKey),
-      TYCOON_KEY(IncomeKey),          TYCOON_KEY(UpgradeCostKey),
-      TYCOON_KEY(IncomeUpgradeStepKey), TYCOON_KEY(IsAutomatedKey),
-      TYCOON_KEY(IsUpgraded1Key),     TYCOON_KEY(IsUpgraded2Key),
-      TYCOON_KEY(DurationKey),        TYCOON_KEY(LockLevelStatusKey),
-      TYCOON_KEY(GoldCounterKey),     TYCOON_KEY(GoldCounterDateKey),
-      TYCOON_KEY(FutureCounterKey),   TYCOON_KEY(FutureCounterDateKey),
-      TYCOON_KEY(AcceleratorCounterKey), TYCOON_KEY(AcceleratorCounterDateKey),
-      TYCOON_KEY(TutorialLevelKey),   TYCOON_KEY(PrivacyPolicyKey),
-  };
-#undef TYCOON_KEY
-  std::set<std::string_view> seen;
-  for (const auto& [name, value] : keys) {
-    EXPECT_EQ(value, name);
-    EXPECT_TRUE(seen.insert(value).second) << value;
+namespace fs = std::filesystem;
+
+const fs::path Src = fs::path(TYCOON_SOURCE_DIR) / "src";
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every key SaveKeys declares, name -> text, read from the header itself, so that a key added
+// later is guarded too.
+std::map<std::string, std::string> DeclaredKeys() {
+  const std::string header = Read(Src / "economy" / "SaveKeys.h");
+  const std::regex declaration(R"re(static constexpr std::string_view (\w+) = "([^"]*)";)re");
+  std::map<std::string, std::string> keys;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), declaration);
+       it != std::sregex_iterator(); ++it) {
+    keys[(*it)[1].str()] = (*it)[2].str();
   }
+  return keys;
+}
+
+// Saves depend on the texts: each key holds exactly its own name.
+TEST(SaveKeys, EachKeyHoldsItsOwnName) {
+  const auto keys = DeclaredKeys();
+  EXPECT_GE(keys.size(), 22u) << "the declarations of SaveKeys.h were not found";
+  for (const auto& [name, text] : keys) EXPECT_EQ(text, name);
+  EXPECT_EQ(keys.count("MoneyKey"), 1u);
+  EXPECT_EQ(keys.count("AcceleratorCounterDateKey"), 1u);
+}
+
+// A saved key spelled a second time can drift from the first; every other file takes it from
+// SaveKeys.
+TEST(SaveKeys, NoOtherFileUnderSrcSpellsASavedKey) {
+  const auto keys = DeclaredKeys();
+  std::vector<std::string> faults;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Src)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || path.filename() == "SaveKeys.h" ||
+        (path.extension() != ".h" && path.extension() != ".cpp")) {
+      continue;
+    }
+    std::ifstream in(path);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const std::string code = line.substr(0, line.find("//"));
+      for (const auto& [name, text] : keys) {
+        if (code.find('"' + text + '"') != std::string::npos) {
+          faults.push_back(fs::relative(path, Src).generic_string() + ":" +
+                           std::to_string(number) + ": \"" + text + "\"");
+        }
+      }
+    }
+  }
+  std::string report;
+  for (const std::string& fault : faults) report += "\n  src/" + fault;
+  EXPECT_TRUE(faults.empty()) << "saved keys spelled outside SaveKeys.h:" << report;
 }
 
 TEST(SaveKeys, AnObjectKeyIsTheNameFollowedByTheSaveIdInDecimal) {
