@@ -95,7 +95,7 @@ SimCommand SimOptions::Parse(const std::vector<std::string>& args) {
       options.quiet = true;
     } else if (arg == "--away") {
       const auto text = value();
-      if (!text) return std::nullopt;
+      if (!text) return SimCommand::Error(error);
       const auto seconds = ParseDuration(*text);
       if (!seconds || *seconds >= 86400.0) return fail(*text);
       options.awaySeconds = *seconds;
