@@ -70,7 +70,7 @@ void Seed(KeyValueStore& store, const GameContent& content) {
 class NoBackend final : public StorageBackend {
  public:
   std::vector<Entry> Open() override { return {}; }
-  bool WriteBatch(const std::vector<Entry>&, std::string&) override { return true; }
+  WriteResult WriteBatch(const std::vector<Entry>&) override { return WriteResult::Written(); }
 };
 
 // The game with the native store and the test doubles of the rest of the platform.
