@@ -147,8 +147,8 @@ class BackupScheduleTest : public ::testing::Test {
         std::string(TYCOON_SOURCE_DIR) + "/tests/game/fixtures/two-hours-of-play.save.txt"));
     SqliteStorageBackend backend(save);
     backend.Open();
-    std::string error;
-    ASSERT_TRUE(backend.WriteBatch(std::get<SaveText::Contents>(read).entries, error)) << error;
+    const WriteResult written = backend.WriteBatch(std::get<SaveText::Contents>(read).entries);
+    ASSERT_TRUE(written) << written.Error();
   }
 
   std::unique_ptr<GameSession> Open() {
@@ -216,8 +216,8 @@ TEST_F(BackupScheduleTest, ABackupRestoredAfterAnInvestorPurchaseBringsTheEarlie
   {
     SqliteStorageBackend backend(save);
     backend.Open();
-    std::string error;
-    ASSERT_TRUE(backend.ReplaceAll(kept.entries, error)) << error;
+    const WriteResult replaced = backend.ReplaceAll(kept.entries);
+    ASSERT_TRUE(replaced) << replaced.Error();
   }
   auto restored = Open();
   EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(restored->Wallet().Investors()), investorsBefore);
