@@ -20,10 +20,6 @@
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 
-namespace tycoon {
-inline void PrintTo(const BigRational& value, std::ostream* os) { *os << value.ToString(); }
-}  // namespace tycoon
-
 namespace tycoon::testing {
 
 inline BigRational Whole(long long value) { return BigRational(value); }

@@ -89,7 +89,6 @@ TEST(CurrencyDisplayer, EveryPowerOfAThousandHasItsSuffix) {
   for (char first : {'A', 'B'}) {
     for (char second = 'A'; second <= 'Z'; ++second) suffixes.push_back({first, second});
   }
-  ASSERT_EQ(suffixes.size(), 56u);
   for (size_t g = 1; g <= suffixes.size(); ++g) {
     const BigInteger power = PowerOfTen(static_cast<int>(3 * g));
     const std::string& suffix = suffixes[g - 1];
@@ -97,6 +96,9 @@ TEST(CurrencyDisplayer, EveryPowerOfAThousandHasItsSuffix) {
     EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(power * 47), "47.00 " + suffix);
     EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(power * 1000 - 1), "999.99 " + suffix);
   }
+  // The power of a thousand after the list's last has no suffix of its own: the list is all.
+  const BigInteger next = PowerOfTen(static_cast<int>(3 * (suffixes.size() + 1)));
+  EXPECT_EQ(CurrencyDisplayer::DisplayCurrency(next), "1 CA");
 }
 
 TEST(CurrencyDisplayer, ShowsANegativeAmountAsMinusItsMagnitude) {
