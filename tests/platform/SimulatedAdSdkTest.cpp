@@ -72,8 +72,12 @@ class SimulatedAdSdkTest : public ::testing::Test {
     sdk->SetRewardedVideoListener(&listener);
     sdk->Initialize(Key, 647, &listener);
   }
-  bool WaitLoaded() {
-    return testing::WaitFor([&] { return sdk->IsLoaded(RewardedVideoSdk::RewardedVideo); });
+  // Until the listener has heard of the n-th load. The SDK marks the video loaded before it
+  // tells the listener, so waiting for IsLoaded alone races the SDK thread's report.
+  bool WaitLoads(std::size_t n) {
+    return testing::WaitFor([&] {
+      return listener.Count("loaded") >= n && sdk->IsLoaded(RewardedVideoSdk::RewardedVideo);
+    });
   }
 
   RecordingListener listener;  // outlives the SDK
@@ -81,9 +85,11 @@ class SimulatedAdSdkTest : public ::testing::Test {
 };
 
 TEST_F(SimulatedAdSdkTest, InitialisesAndLoadsAVideoAfterTheDelayReportingOnItsOwnThread) {
+  const auto started = std::chrono::steady_clock::now();
   Start({.loadDelay = 30ms});
-  EXPECT_FALSE(sdk->IsLoaded(RewardedVideoSdk::RewardedVideo));
-  ASSERT_TRUE(WaitLoaded());
+  ASSERT_TRUE(WaitLoads(1));
+  // However the threads were scheduled, the video cannot be there before its delay.
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 30ms);
   EXPECT_FALSE(sdk->IsLoaded(RewardedVideoSdk::Banner));
   EXPECT_EQ(listener.Received(), (Calls{"initialized 0", "loaded"}));
   EXPECT_FALSE(listener.CalledOnMainThread());
@@ -105,13 +111,14 @@ TEST_F(SimulatedAdSdkTest, EachOutcomeReportsItsCallsAndTheNextVideoHasToLoadAga
       {SimulatedAdSdk::Outcome::FailToShow, false, {"show failed", "loaded"}},
   };
   Start({.loadDelay = 20ms, .videoLength = 10ms, .closeAfter = 5ms});
+  ASSERT_TRUE(WaitLoads(1));
   for (const Case& c : cases) {
-    ASSERT_TRUE(WaitLoaded());
+    // Every report about the last video came before its "loaded": nothing of it is left to come.
     listener.Clear();
     sdk->SetOutcome(c.outcome);
     EXPECT_EQ(sdk->Show(RewardedVideoSdk::RewardedVideo), c.accepted);
     EXPECT_FALSE(sdk->IsLoaded(RewardedVideoSdk::RewardedVideo));
-    ASSERT_TRUE(testing::WaitFor([&] { return listener.Count("loaded") == 1; }));
+    ASSERT_TRUE(WaitLoads(1));
     EXPECT_EQ(listener.Received(), c.calls);
   }
   EXPECT_FALSE(listener.CalledOnMainThread());
@@ -129,18 +136,19 @@ TEST_F(SimulatedAdSdkTest, FailedLoadsAreRetriedUntilLoadingWorksAgain) {
   ASSERT_TRUE(testing::WaitFor([&] { return listener.Count("failed to load") >= 3; }));
   EXPECT_FALSE(sdk->IsLoaded(RewardedVideoSdk::RewardedVideo));
   sdk->SetFailLoading(false);
-  ASSERT_TRUE(WaitLoaded());
+  ASSERT_TRUE(WaitLoads(1));
   EXPECT_EQ(listener.Count("loaded"), 1u);
 }
 
 TEST_F(SimulatedAdSdkTest, StoppingWhileAVideoPlaysCallsNoListenerAfterwards) {
-  Start({.loadDelay = 0ms, .videoLength = 5s});
-  ASSERT_TRUE(WaitLoaded());
+  Start({.loadDelay = 0ms, .videoLength = 60s});
+  ASSERT_TRUE(WaitLoads(1));
   ASSERT_TRUE(sdk->Show(RewardedVideoSdk::RewardedVideo));
   ASSERT_TRUE(testing::WaitFor([&] { return listener.Count("shown") == 1; }));
   const auto started = std::chrono::steady_clock::now();
   sdk.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);  // does not wait the video out
+  // Does not wait the video out; the bound is loose so that a busy machine passes too.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
   EXPECT_EQ(listener.Count("finished"), 0u);
 }
 
