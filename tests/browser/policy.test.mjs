@@ -32,7 +32,8 @@ for (const [button, title] of [['privacy-policy/privacy-button', /privacy/i], ['
     await doc.waitForLoadState();
     assert.match(await doc.title(), title);
     const gone = new Promise((done) => doc.once('close', done));
-    await doc.click('.doc__back');
+    // The tab may close before the click has finished its own checks.
+    await doc.click('.doc__back').catch((error) => { if (!doc.isClosed()) throw error; });
     await Promise.race([gone, doc.waitForFunction(() => document.body.dataset.state, null, { timeout: 5000 })
       .then(async () => assert.fail(`the game started again in the policy's tab: ${await doc.evaluate(() => document.body.dataset.state)}`))]);
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
