@@ -133,6 +133,10 @@ void MineUi::OnBecameHidden() {
 void MineUi::ShowOpenClosedStatus(bool opened) {
   _w.closedUi.SetActive(!opened);
   _w.openedUi.SetActive(opened);
+  // The seconds are published only by a cycle: an open mine that has not run one yet (just
+  // opened, or idle at the start) shows its hint too, not an empty field. A running cycle's
+  // field is left to the cycle.
+  if (opened && _mine.CurrentSeconds() <= 0) ShowCurrentSeconds(0);
 }
 
 void MineUi::ShowUpgradeCost(const BigRational& price) {

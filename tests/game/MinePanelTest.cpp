@@ -255,6 +255,21 @@ TEST_F(MinePanelTest, ANoughtSecondsHintSaysWhetherTheMineRunsByItself) {
   EXPECT_EQ(tree.Get<Image>("mine-2/manager-image").Picture(), "manager.png");
 }
 
+TEST_F(MinePanelTest, AnIdleMineShowsTheTapHintBeforeItsFirstCycle) {
+  // The hint matters most before the player has ever tapped: at the start, and once opened.
+  SaveMoney(store, "4000");
+  SaveOpenMine(store, 2, false);
+  AddMine(AuthoredMine(2, "20", "1500", 2));
+  AddMine(AuthoredMine(3, "20", "1500", 2));
+  Start();
+  EXPECT_EQ(TextOf("mine-2/time-text"), "Tap to mine");
+
+  ASSERT_TRUE(tree.Press("mine-3/open-button"));
+  EXPECT_EQ(TextOf("mine-3/time-text"), "Tap to mine");
+  ASSERT_TRUE(tree.Press("mine-3/click-button"));
+  EXPECT_EQ(TextOf("mine-3/time-text"), "00:02");
+}
+
 TEST_F(MinePanelTest, AnAutomatedMineOfNoSecondsShowsTheRunningHint) {
   SaveOpenMine(store, 2, true);
   AddMine(AuthoredMine(2, "20", "1500", 0));
