@@ -105,6 +105,11 @@ const notEnough = svg(V,
   `<circle cx="46" cy="20" r="14" fill="#e8365d" stroke="#fff" stroke-width="3.5"/>` +
   `<path d="M46 12 V22" stroke="#fff" stroke-width="5" stroke-linecap="round"/><circle cx="46" cy="28.5" r="2.8" fill="#fff"/>`,
   { title: "not enough" });
+// The same stack in gold, for a price in gold.
+const notEnoughGold = notEnough
+  .replaceAll("#0f6b37", "#9a5d00").replaceAll("#137a3f", "#e89a10")
+  .replaceAll("#2fbf71", "#ffd35c").replaceAll("#c8f7da", "#fff3c4")
+  .replace("<title>not enough</title>", "<title>not enough gold</title>");
 
 // ---------- button faces (stretched to their button; the element's radius clips them) ----------
 
@@ -180,6 +185,7 @@ export function iconPictures() {
     "ui/assets": assets,
     "ui/gift": gift,
     "ui/not-enough": notEnough,
+    "ui/not-enough-gold": notEnoughGold,
     "ui/offline": offline,
     "ui/open-enabled": face("#1fa35a", "#0f6e38", "#0a4a26"),
     "ui/open-disabled": face("#8d93a8", "#636a80", "#3c4152"),
