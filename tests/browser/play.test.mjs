@@ -114,9 +114,13 @@ test('a refused purchase opens the shortage dialog', async () => {
 
 test('after a reload an hour later the time away is offered as offline income', async () => {
   await game.play(1000);
+  // The page's time stops before the hour passes: a frame run after the jump would earn and save
+  // the new time, as if the game had been open all along (under load the reload takes a while).
   const now = await game.page.evaluate(() => Date.now());
-  await game.page.clock.setSystemTime(now + 3600 * 1000);
+  await game.page.clock.pauseAt(now + 1000);
+  await game.page.clock.setSystemTime(now + 1000 + 3600 * 1000);
   await game.page.reload();
+  await game.page.clock.resume();
   await game.page.waitForFunction(() => document.body.dataset.state === 'playing');
   await game.play(2500);
   assert.ok(await game.visible('offline-income-dialog/window'), 'offered at start');
