@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/Subscriptions.h"
 #include "engine/FrameLoop.h"
-#include "engine/Subscriptions.h"
 #include "platform/Widget.h"
+#include "ui/PictureSwing.h"
 
 namespace tycoon {
 
@@ -12,31 +11,18 @@ namespace tycoon {
 //   ImageMovementHorizontal swing(picture, frameLoop, {.speed = 2, .distance = 100});
 class ImageMovementHorizontal {
  public:
-  struct Settings {
-    float speed = 2.0f;      // units per second
-    float distance = 100.0f; // full extent of the swing
-  };
+  using Settings = PictureSwing::Settings;
 
   // The starting place is where the picture stands now: nothing moves it before the first frame.
-  ImageMovementHorizontal(Widget& picture, FrameLoop& frameLoop);  // the authored defaults
-  ImageMovementHorizontal(Widget& picture, FrameLoop& frameLoop, Settings settings);
-  ImageMovementHorizontal(const ImageMovementHorizontal&) = delete;
-  ImageMovementHorizontal& operator=(const ImageMovementHorizontal&) = delete;
+  ImageMovementHorizontal(Widget& picture, FrameLoop& frameLoop)  // the authored defaults
+      : ImageMovementHorizontal(picture, frameLoop, Settings{}) {}
+  ImageMovementHorizontal(Widget& picture, FrameLoop& frameLoop, Settings settings)
+      : _swing(picture, frameLoop, settings, &Vector3::x) {}
 
-  bool MovingRight() const { return movingRight; }
+  bool MovingRight() const { return _swing.MovingForward(); }
 
  private:
-  void OnVisibilityChanged(bool visible);
-  void Update(float deltaTime);
-
-  Widget& _object;
-  FrameLoop& _frameLoop;
-  float speed;
-  float distance;
-  bool movingRight = true;
-  Vector3 initialPosition;
-  Subscriptions _visibility;
-  Subscriptions _whileVisible;
+  PictureSwing _swing;
 };
 
 }  // namespace tycoon
