@@ -4,30 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Varint.h"
+
 namespace tycoon {
 namespace {
 
 constexpr std::size_t MinMatch = 4;
 constexpr std::size_t HashBits = 14;
-
-void PutVarint(std::string& out, std::uint64_t value) {
-  while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7f) | 0x80);
-    value >>= 7;
-  }
-  out += static_cast<char>(value);
-}
-
-std::optional<std::uint64_t> GetVarint(std::string_view in, std::size_t& at) {
-  std::uint64_t value = 0;
-  for (int shift = 0; shift < 64; shift += 7) {
-    if (at >= in.size()) return std::nullopt;
-    const auto byte = static_cast<unsigned char>(in[at++]);
-    value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-    if ((byte & 0x80) == 0) return value;
-  }
-  return std::nullopt;
-}
 
 std::uint32_t HashAt(std::string_view bytes, std::size_t at) {
   std::uint32_t word;
@@ -43,10 +26,10 @@ std::string ByteCompressor::Compress(std::string_view bytes) {
   std::size_t literalStart = 0;
   std::size_t at = 0;
   auto emit = [&](std::size_t matchLength, std::size_t distance) {
-    PutVarint(out, at - literalStart);
+    Varint::Put(out, at - literalStart);
     out.append(bytes.substr(literalStart, at - literalStart));
-    PutVarint(out, matchLength);
-    if (matchLength > 0) PutVarint(out, distance);
+    Varint::Put(out, matchLength);
+    if (matchLength > 0) Varint::Put(out, distance);
   };
   while (at + MinMatch <= bytes.size()) {
     const std::uint32_t hash = HashAt(bytes, at);
@@ -75,16 +58,16 @@ std::optional<std::string> ByteCompressor::Decompress(std::string_view stream,
   std::string out;
   std::size_t at = 0;
   while (true) {
-    const auto literals = GetVarint(stream, at);
+    const auto literals = Varint::Get(stream, at);
     if (!literals || *literals > stream.size() - at || out.size() + *literals > maxSize) {
       return std::nullopt;
     }
     out.append(stream.substr(at, static_cast<std::size_t>(*literals)));
     at += static_cast<std::size_t>(*literals);
-    const auto length = GetVarint(stream, at);
+    const auto length = Varint::Get(stream, at);
     if (!length) return std::nullopt;
     if (*length == 0) break;
-    const auto distance = GetVarint(stream, at);
+    const auto distance = Varint::Get(stream, at);
     if (!distance || *distance == 0 || *distance > out.size() || *length > maxSize - out.size()) {
       return std::nullopt;
     }

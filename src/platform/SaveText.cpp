@@ -10,6 +10,7 @@
 #include "platform/Base64.h"
 #include "platform/ByteCompressor.h"
 #include "platform/Crc32.h"
+#include "platform/Varint.h"
 
 namespace tycoon {
 namespace {
@@ -48,27 +49,8 @@ std::string HeaderValue(std::string_view text) {
   return std::string(Trim(out));
 }
 
-void PutVarint(std::string& out, std::uint64_t value) {
-  while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7f) | 0x80);
-    value >>= 7;
-  }
-  out += static_cast<char>(value);
-}
-
-std::optional<std::uint64_t> GetVarint(std::string_view in, std::size_t& at) {
-  std::uint64_t value = 0;
-  for (int shift = 0; shift < 64; shift += 7) {
-    if (at >= in.size()) return std::nullopt;
-    const auto byte = static_cast<unsigned char>(in[at++]);
-    value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-    if ((byte & 0x80) == 0) return value;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string_view> GetBytes(std::string_view in, std::size_t& at) {
-  const auto size = GetVarint(in, at);
+  const auto size = Varint::Get(in, at);
   if (!size || *size > in.size() - at) return std::nullopt;
   const std::string_view bytes = in.substr(at, static_cast<std::size_t>(*size));
   at += bytes.size();
@@ -81,16 +63,16 @@ std::string PackEntries(const std::vector<Entry>& entries) {
   for (const Entry& entry : entries) {
     if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
       out += 'i';
-      PutVarint(out, entry.key.size());
+      Varint::Put(out, entry.key.size());
       out += entry.key;
       const auto n = static_cast<std::int64_t>(*number);
-      PutVarint(out, static_cast<std::uint64_t>((n << 1) ^ (n >> 63)));
+      Varint::Put(out, static_cast<std::uint64_t>((n << 1) ^ (n >> 63)));
     } else {
       const auto& text = std::get<std::string>(entry.value);
       out += 't';
-      PutVarint(out, entry.key.size());
+      Varint::Put(out, entry.key.size());
       out += entry.key;
-      PutVarint(out, text.size());
+      Varint::Put(out, text.size());
       out += text;
     }
   }
@@ -105,7 +87,7 @@ std::optional<std::vector<Entry>> UnpackEntries(std::string_view in) {
     const auto key = GetBytes(in, at);
     if (!key) return std::nullopt;
     if (kind == 'i') {
-      const auto zigzag = GetVarint(in, at);
+      const auto zigzag = Varint::Get(in, at);
       if (!zigzag || *zigzag > 0xFFFFFFFFu) return std::nullopt;
       const auto n = static_cast<std::int64_t>(*zigzag >> 1) ^ -static_cast<std::int64_t>(*zigzag & 1);
       entries.push_back({std::string(*key), static_cast<std::int32_t>(n)});
