@@ -1,10 +1,10 @@
 #include "economy/Mine.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "economy/Deposit.h"
+#include "economy/LevelRule.h"
 #include "economy/SavedAmount.h"
 #include "economy/ScaledFloat.h"
 #include "engine/Log.h"
@@ -12,10 +12,6 @@
 
 namespace tycoon {
 namespace {
-
-// New price of the next level after a purchase at level L (0 to 16) of a first mine.
-constexpr std::array<std::int32_t, 17> FirstMinePrices = {5,  5,  6,  6,  7,  7,  8,  8, 9,
-                                                          9, 10, 11, 12, 12, 13, 14, 15};
 
 std::string WithSaveId(const std::string& key, std::int32_t saveId) {
   return SaveKeys::ForObject(key, saveId);
@@ -264,54 +260,70 @@ void Mine::StoreIncome() { SavedAmount::Write(_store, IncomeKey, _income); }
 
 void Mine::StoreUpgradeCost() { SavedAmount::Write(_store, UpgradeCostKey, _upgradeCost); }
 
-void Mine::UpgradeLevel() {
-  if (_level >= MaxLevel) return;
-  if (!_deposit.TryBuyMoney(_upgradeCost)) return;
-  if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnUpgradeFirstMine();
-  if (_partners.audioPlayer) _partners.audioPlayer->PlayUpgradeSound();
-  if (_isFirstMine && _level <= 16) {
-    UpgradeLevelHelp();
-  } else {
-    UpgradeLevelStandart();
+void Mine::UpgradeLevel() { UpgradeLevels(1); }
+
+std::int32_t Mine::UpgradeLevels(std::int32_t count) {
+  count = std::min(count, MaxLevel - _level);
+  if (count <= 0) return 0;
+  if (count > 1) {
+    // All of them or none: the shortage is the price of all of them.
+    const LevelPlan plan = PlanLevels(count);
+    if (!(plan.price <= _deposit.Money())) {
+      _deposit.TryBuyMoney(plan.price);
+      return 0;
+    }
   }
-  _level = _level + 1;
+  // Exactly what as many single presses do, but one sound and one round of events.
+  std::int32_t bought = 0;
+  while (bought < count && _deposit.TryBuyMoney(_upgradeCost)) {
+    if (TutorialTriggers* tutorial = Tutorial()) tutorial->OnUpgradeFirstMine();
+    if (bought == 0 && _partners.audioPlayer) _partners.audioPlayer->PlayUpgradeSound();
+    ApplyOneLevel();
+    ++bought;
+  }
+  if (bought == 0) return 0;
   _store.SetInt(LevelKey, _level);
   UpdateIncomePerSecond();
   LevelEvent.Raise(_level);
   IncomeEvent.Raise(_income, IsAcceleratorRunning());
   UpgradeCostEvent.Raise(_upgradeCost);
+  return bought;
 }
 
-void Mine::UpgradeLevelHelp() {
+void Mine::ApplyOneLevel() {
+  // The affordability due must see the price of the moment, before it changes.
   SettleAffordability();
-  _income = _income + _incomeUpgradeStep;
+  LevelRule::State state{_level, _duration, std::move(_income), std::move(_incomeUpgradeStep),
+                         std::move(_upgradeCost)};
+  const LevelRule::Changed changed = LevelRule::Apply(state, _upgradeCoefficient, _isFirstMine);
+  _level = state.level;
+  _duration = state.duration;
+  _income = std::move(state.income);
+  _incomeUpgradeStep = std::move(state.step);
+  _upgradeCost = std::move(state.price);
+  if (changed.duration) _store.SetInt(DurationKey, _duration);
   StoreIncome();
-  const std::size_t row = static_cast<std::size_t>(_level);
-  _upgradeCost = BigRational(FirstMinePrices[row]);
+  if (changed.step) _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStep.ToString());
   StoreUpgradeCost();
 }
 
-void Mine::UpgradeLevelStandart() {
-  SettleAffordability();
-  bool addStep = true;
-  if ((static_cast<std::int64_t>(_level) + 1) % 25 == 0) {
-    if (_duration > 0) {
-      _duration = _duration / 2;
-      _store.SetInt(DurationKey, _duration);
-    } else {
-      _income = (_income + _incomeUpgradeStep) * BigRational(2);
-      StoreIncome();
-      _incomeUpgradeStep = _incomeUpgradeStep * BigRational(2);
-      _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStep.ToString());
-      addStep = false;
-    }
+Mine::LevelPlan Mine::PlanLevels(std::int32_t count, const BigRational* budget) const {
+  LevelPlan plan;
+  count = std::min(count, MaxLevel - _level);
+  LevelRule::State state{_level, _duration, _income, _incomeUpgradeStep, _upgradeCost};
+  const BigRational before = LevelRule::IncomePerSecond(state);
+  BigRational total = BigRational::Zero();
+  while (plan.count < count) {
+    BigRational next = total + state.price;
+    if (budget && *budget < next) break;
+    total = std::move(next);
+    LevelRule::Apply(state, _upgradeCoefficient, _isFirstMine);
+    ++plan.count;
   }
-  if (addStep) {
-    _income = _income + _incomeUpgradeStep;
-    StoreIncome();
-  }
-  _upgradeCost = _upgradeCost * _upgradeCoefficient;
-  StoreUpgradeCost();
+  plan.price = std::move(total);
+  plan.incomePerSecondAdded = LevelRule::IncomePerSecond(state) - before;
+  plan.nextPrice = std::move(state.price);
+  return plan;
 }
 
 void Mine::Automate() {

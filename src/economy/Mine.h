@@ -42,6 +42,19 @@ class Mine : public SceneObject {
 
   // Levels.
   void UpgradeLevel();
+  // Buys count levels in one press, all of them or none (a shortage of their whole price is
+  // reported), exactly as that many single presses would, with one sound and one round of
+  // events. Returns how many were bought.
+  std::int32_t UpgradeLevels(std::int32_t count);
+  // What the next count levels cost together, and the income per second they add (before the
+  // investors multiplier and the accelerator). With a budget, only as many as it pays for.
+  struct LevelPlan {
+    std::int32_t count = 0;
+    BigRational price;
+    BigRational incomePerSecondAdded;
+    BigRational nextPrice;  // of the level after them
+  };
+  LevelPlan PlanLevels(std::int32_t count, const BigRational* budget = nullptr) const;
 
   // Staff: the buttons open the dialogs; the dialogs' buy buttons come back to Hire*; the
   // *Hired operations apply a hire however it was paid.
@@ -118,8 +131,7 @@ class Mine : public SceneObject {
   void UpdateIncomePerSecond();
   void SubscribeTutorial();
   void OnTutorialLevelChanged(std::int32_t level);
-  void UpgradeLevelHelp();
-  void UpgradeLevelStandart();
+  void ApplyOneLevel();
   bool IsAcceleratorRunning() const;
   TutorialTriggers* Tutorial() const;
   void StoreIncome();

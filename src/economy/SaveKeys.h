@@ -40,6 +40,10 @@ class SaveKeys {
   static constexpr std::string_view AcceleratorCounterKey = "AcceleratorCounterKey";
   static constexpr std::string_view AcceleratorCounterDateKey = "AcceleratorCounterDateKey";
 
+  // The player's choices: how many levels a press buys, how amounts are written.
+  static constexpr std::string_view BuyQuantityKey = "BuyQuantityKey";
+  static constexpr std::string_view NotationKey = "NotationKey";
+
   // Tutorial and privacy consent.
   static constexpr std::string_view TutorialLevelKey = "TutorialLevelKey";
   static constexpr std::string_view PrivacyPolicyKey = "PrivacyPolicyKey";
