@@ -6,9 +6,14 @@ const VERSION = /*@VERSION@*/;
 const FILES = /*@FILES@*/;
 const CACHE = `tycoon-${VERSION}`;
 
+// A name carrying its content's hash never changes, so what the page just fetched under it is
+// taken from the browser's cache as it is; every other file is asked for again, and the server
+// answers "not modified" for what the page already has, so nothing is downloaded twice.
+const HASHED = /\.[0-9a-f]{8,}\.[a-z0-9]+$/;
+
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: HASHED.test(file) ? 'force-cache' : 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

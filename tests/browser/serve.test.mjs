@@ -24,11 +24,16 @@ async function withServer(port, run) {
 
 test('each kind of file is served with its content type', async () => {
   await withServer(0, async (base) => {
+    // The page's script and sheet carry their content's hash in their names.
+    const index = readFileSync(join(site, 'index.html'), 'utf8');
+    const script = index.match(/<script type="module" src="([^"]+)"/)[1];
+    const sheet = index.match(/<link rel="stylesheet" href="([^"]+)"/)[1];
     const cases = [
       ['/', 'text/html; charset=utf-8'],
       ['/tycoon.wasm', 'application/wasm'],
-      ['/tycoon.js', 'text/javascript; charset=utf-8'],
-      ['/js/main.mjs', 'text/javascript; charset=utf-8'],
+      [`/${script}`, 'text/javascript; charset=utf-8'],
+      [`/${sheet}`, 'text/css; charset=utf-8'],
+      ['/sound/synth.mjs', 'text/javascript; charset=utf-8'],
       ['/manifest.webmanifest', 'application/manifest+json; charset=utf-8'],
       ['/content/strings/en.json', 'application/json; charset=utf-8'],
       ['/art/app/icon.svg', 'image/svg+xml'],

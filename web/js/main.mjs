@@ -15,6 +15,11 @@ import { createTabs } from './tabs.mjs';
 
 const params = new URLSearchParams(location.search);
 
+// Asked for at once, before anything waits on them: the string table of the player's language
+// and the list of pictures (the wasm itself is preloaded by the page).
+const textsLoading = loadStrings();
+const spritesLoading = loadSpriteNames();
+
 function showFatal(message) {
   document.body.dataset.state = 'failed';
   console.error(message);
@@ -79,11 +84,15 @@ function followVisibility(module) {
   return () => document.removeEventListener('visibilitychange', changed);
 }
 
+// Once the game plays and the page has loaded: the worker's install then finds the files the
+// page fetched in the browser's cache instead of competing with the first load for the network.
 function registerServiceWorker() {
   if (!('serviceWorker' in navigator) || params.get('sw') === 'off') return;
-  navigator.serviceWorker.register('sw.js').catch((error) => {
+  const register = () => navigator.serviceWorker.register('sw.js').catch((error) => {
     console.warn(`[offline] no service worker: ${errorText(error)}`);
   });
+  if (document.readyState === 'complete') register();
+  else window.addEventListener('load', register, { once: true });
 }
 
 // The sprite pictures the page ships (art/sprite/NAME.svg), listed at build time.
@@ -101,8 +110,7 @@ async function loadSpriteNames() {
 }
 
 async function start() {
-  registerServiceWorker();
-  const [texts, sprites] = await Promise.all([loadStrings(), loadSpriteNames()]);
+  const [texts, sprites] = await Promise.all([textsLoading, spritesLoading]);
   document.documentElement.lang = texts.locale;
   localisePage(texts);
 
@@ -155,6 +163,8 @@ async function start() {
   };
   module = await createTycoon({
     host,
+    // Beside the page, wherever this module was bundled to.
+    locateFile: (name) => new URL(name, document.baseURI).href,
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     onAbort: (reason) => showFatal(`The game stopped: ${errorText(reason)}`),
@@ -169,6 +179,7 @@ async function start() {
   stopSaves = saves.stop;
   savesBack = saves.back;
   document.body.dataset.state = 'playing';
+  registerServiceWorker();
 }
 
 start().catch((error) => showFatal(`The game could not start: ${errorText(error)}`));
