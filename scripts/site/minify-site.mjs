@@ -1,6 +1,7 @@
 // Minifies the assembled site with esbuild: each page's module scripts become one bundle, its
 // style sheet one minified sheet, both named after their content (js/index.0123abcd.js,
-// style.89abcdef.css) and with source maps beside them; the sound worker's modules are minified
+// style.89abcdef.css) and with source maps beside them, and its pictures load lazily unless
+// marked otherwise; the sound worker's modules are minified
 // where they stand, since the worker loads them by address. The readable modules leave the site
 // (the maps carry them); web/ keeps them as they are for developers and the page tests.
 // Usage: node scripts/site/minify-site.mjs SITE_FOLDER
@@ -74,6 +75,9 @@ for (const page of pages) {
     }
     html = html.replace(sheetTag, `<link rel="stylesheet" href="${sheet}">`);
   }
+  // A picture loads when it comes near the screen: those of dialogs, of the other screen and of
+  // the panels further down wait until they are shown. One that says how it loads is left so.
+  html = html.replace(/<img (?![^>]*\bloading=)/g, '<img loading="lazy" ');
   writeFileSync(path, html);
 }
 

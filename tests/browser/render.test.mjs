@@ -83,6 +83,30 @@ test('a repeated panel is stamped from its template into its parent, with every 
   await page.close();
 });
 
+test('a panel in a hidden place is stamped when the place is shown, with what changed meanwhile; a widget it lacks is reported at once', async () => {
+  const page = await render([
+    created(1, 'Object', 'nft-panel', 0, 'nft-panel', '', 'nft-panel'),
+    changed(1, 'Active', false),
+    created(2, 'Object', 'nft-panel/first-half', 1, 'nft-panel'),
+    created(3, 'Object', 'mine-20', 2, 'mine', '20', 'mine'),
+    created(4, 'Text', 'mine-20/level-text', 3, 'mine', '20', 'level-text'),
+    created(5, 'Object', 'mine-20/closed-ui', 3, 'mine', '20', 'closed-ui'),
+    changed(4, 'Text', '1/50'),
+    changed(4, 'Text', '2/50'),
+    changed(5, 'Active', false),
+    created(6, 'Text', 'mine-20/no-such-text', 3, 'mine', '20', 'no-such-text'),
+  ]);
+  const failures = await page.evaluate(() => window.failures);
+  assert.equal(failures.length, 1);
+  assert.match(failures[0], /mine-20\/no-such-text/);
+  assert.equal(await page.locator('[id="mine-20"]').count(), 0, 'not stamped while its tab is hidden');
+  await page.evaluate((records) => window.renderer.apply(records), [changed(4, 'Text', '3/50'), changed(1, 'Active', true)]);
+  assert.equal(await page.locator('[id="nft-panel/first-half"] > [id="mine-20"]').count(), 1);
+  assert.equal(await page.locator('[id="mine-20/level-text"]').textContent(), '3/50');
+  assert.equal(await page.locator('[id="mine-20/closed-ui"]').isHidden(), true);
+  await page.close();
+});
+
 test('texts go in as text; a known sprite tag becomes its picture and an unknown one stays literal', async () => {
   const page = await render([
     created(1, 'Text', 'top-panel/money-text', 0, 'top-panel'),

@@ -3,6 +3,8 @@
 // the rest of the page inert, and aria-pressed on the tabs and screen buttons from the picture
 // the game gives them. It reads the page and never writes game state.
 
+import { bump } from './bump.mjs';
+
 const dialogSelector = '[role="dialog"][aria-modal="true"]';
 const pressedFaces = [
   ['.tab', '.tab__face', 'ui/tab-selected'],
@@ -149,11 +151,7 @@ export function startPageBehaviour(document = globalThis.document) {
       const value = element?.closest?.('.balance__value');
       if (!value) continue;
       const now = amountOf(value.textContent);
-      if (grew(lastAmount.get(value), now)) {
-        value.classList.remove('bump');
-        void value.offsetWidth; // restart the animation
-        value.classList.add('bump');
-      }
+      if (grew(lastAmount.get(value), now)) bump(value);
       lastAmount.set(value, now);
     }
   });

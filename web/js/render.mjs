@@ -12,14 +12,69 @@
 // Values: booleans, numbers, strings; a colour is [r, g, b, a] on a 0-1 scale, a vector
 // [x, y, z], a texture rectangle [x, y, width, height]. Property names are WidgetProperty's.
 
+import { bump } from './bump.mjs';
+
 const SpriteTag = /<sprite name="([^"<>]+)">/g;
 
 export function createRenderer({ document = globalThis.document, press, fail, sprites = null, pictureBase = 'art/' }) {
   const bound = new Map(); // serial -> { element, id, kind, enabled, interactable, text, stamped }
+  // A repeated panel whose place is hidden (another tab's mines) is stamped when that place is
+  // first shown: serial -> { creation, changes: Map property -> latest value }, in creation order.
+  const waiting = new Map();
 
   function missing(message) {
     fail(message);
     return null;
+  }
+
+  // Hidden by itself or an ancestor; the hidden attribute only, so that nothing reads layout.
+  function isHidden(element) {
+    for (let e = element; e; e = e.parentElement) if (e.hidden) return true;
+    return false;
+  }
+
+  const templateIds = new Map(); // template name -> the ids its elements carry, with {n}
+  function templateHas(template, id, instance) {
+    if (!templateIds.has(template)) {
+      const source = document.getElementById(`template-${template}`);
+      templateIds.set(template, source ? [...source.content.querySelectorAll('[id]')].map((e) => e.id) : []);
+    }
+    return templateIds.get(template).some((pattern) => pattern.replaceAll('{n}', instance) === id);
+  }
+
+  // 'later' for a panel root to stamp when its place is shown and for its widgets, 'now' for the
+  // rest. A waiting widget is checked against its template at once, so that a widget without an
+  // element still stops the start ('missing').
+  function whenToBind(creation) {
+    const { id, parent, template, instance, name } = creation;
+    if (!instance) return 'now';
+    if (waiting.has(parent)) {
+      if (templateHas(template, id, instance)) return 'later';
+      missing(`The page has no element for the widget "${id}".`);
+      return 'missing';
+    }
+    if (name !== template) return 'now';
+    const holder = parent ? bound.get(parent)?.element : document.getElementById('app');
+    return holder && isHidden(holder) && document.getElementById(`template-${template}`) ? 'later' : 'now';
+  }
+
+  // Stamps the waiting panels whose place is shown now, and gives them what changed meanwhile.
+  function stampShown() {
+    for (const [serial, { creation }] of waiting) {
+      if (waiting.has(creation.parent) || !waiting.has(serial)) continue;
+      const holder = creation.parent ? bound.get(creation.parent)?.element : document.getElementById('app');
+      if (holder && isHidden(holder)) continue;
+      // its widgets came after it, each after its parent
+      const panel = new Set([serial]);
+      for (const [other, { creation: c }] of waiting) if (panel.has(c.parent)) panel.add(other);
+      for (const member of panel) {
+        const { creation: c, changes } = waiting.get(member);
+        waiting.delete(member);
+        create(member, c);
+        const entry = bound.get(member);
+        if (entry) for (const [property, value] of changes) change(entry, property, value);
+      }
+    }
   }
 
   function elementFor(creation) {
@@ -62,11 +117,7 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
     entry.text = text;
     const { element } = entry;
     // a text the sheet marks with .bumps (a mine's level) jumps once when it changes
-    if (!first && element.classList.contains('bumps')) {
-      element.classList.remove('bump');
-      void element.offsetWidth; // restarts the animation
-      element.classList.add('bump');
-    }
+    if (!first && element.classList.contains('bumps')) bump(element);
     if (!text.includes('<sprite')) {
       element.textContent = text;
       return;
@@ -146,18 +197,28 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
 
   return {
     apply(records) {
+      let shown = false;
       for (const record of records) {
         if (record.kind === 'created') {
-          create(record.serial, record.creation);
+          const when = whenToBind(record.creation);
+          if (when === 'later') waiting.set(record.serial, { creation: record.creation, changes: new Map() });
+          else if (when === 'now') create(record.serial, record.creation);
         } else if (record.kind === 'changed') {
           const entry = bound.get(record.serial);
-          if (entry) change(entry, record.property, record.value);
+          if (entry) {
+            change(entry, record.property, record.value);
+            if (record.property === 'Active' && record.value) shown = true;
+          } else {
+            waiting.get(record.serial)?.changes.set(record.property, record.value);
+          }
         } else if (record.kind === 'destroyed') {
           const entry = bound.get(record.serial);
           bound.delete(record.serial);
+          waiting.delete(record.serial);
           if (entry?.stamped) entry.element.remove();
         }
       }
+      if (shown && waiting.size > 0) stampShown();
     },
     // The element bound to a widget id, for tests.
     elementOf(id) {
