@@ -19,6 +19,8 @@ GameModel::GameModel(GameContent content, KeyValueStore& store, const UtcClock& 
   _deposit->SetLocks(_locks);
   _tutorial = &_scene.Create<TutorialStateMachine>(_store, *_deposit);
   _dialogController = &_scene.Create<DialogController>();
+  _buyQuantity = &_scene.Create<BuyQuantityChoice>(_store);
+  _incomeRate = &_scene.Create<IncomeRate>(*_deposit, routines);
   EconomyPartners partners;
   partners.tutorialStateMachine = _tutorial;  // only the mine with save id 1 acts on it
   partners.dialogController = _dialogController;
@@ -35,6 +37,7 @@ void GameModel::SetPartners(const EconomyPartners& partners) {
   _partners = partners;
   for (Mine* mine : _mines) mine->SetPartners(partners);
   for (Lock* lock : _locks) lock->SetPartners(partners);
+  _incomeRate->SetAccelerator(partners.incomeMultiplier);
 }
 
 void GameModel::Start(std::optional<std::uint32_t> shuffleSeed) { _scene.Start(shuffleSeed); }

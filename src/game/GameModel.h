@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "economy/BuyQuantityChoice.h"
 #include "economy/Deposit.h"
+#include "economy/IncomeRate.h"
 #include "economy/EconomyPartners.h"
 #include "economy/Lock.h"
 #include "economy/Mine.h"
@@ -62,6 +64,8 @@ class GameModel {
   TutorialStateMachine& Tutorial() { return *_tutorial; }
   const TutorialStateMachine& Tutorial() const { return *_tutorial; }
   DialogController& Dialogs() { return *_dialogController; }
+  BuyQuantityChoice& LevelsPerPress() { return *_buyQuantity; }
+  IncomeRate& Income() { return *_incomeRate; }
   // The mine with this save id, if any.
   Mine* FindMine(std::int32_t saveId);
 
@@ -76,6 +80,8 @@ class GameModel {
   std::vector<Lock*> _locks;
   TutorialStateMachine* _tutorial = nullptr;
   DialogController* _dialogController = nullptr;
+  BuyQuantityChoice* _buyQuantity = nullptr;
+  IncomeRate* _incomeRate = nullptr;
   EconomyPartners _partners;
   Subscriptions _subscriptions;
 };

@@ -27,6 +27,8 @@
 #include "ui/AssetsScreenUi.h"
 #include "ui/AssetsTutorialPanel.h"
 #include "ui/BottomPanelUi.h"
+#include "ui/BuyQuantityUi.h"
+#include "ui/DurationText.h"
 #include "ui/CurrentScreenDialog.h"
 #include "ui/InsiderDialogUi.h"
 #include "ui/InvestorsScreenUi.h"
@@ -34,6 +36,7 @@
 #include "ui/ManagerDialogUI.h"
 #include "ui/MineUi.h"
 #include "ui/NoResourcesUI.h"
+#include "ui/NotationSettings.h"
 #include "ui/OptimizerDialogUI.h"
 #include "ui/TopPanel.h"
 #include "ui/TutorialDialog.h"
@@ -64,7 +67,8 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   const BottomPanelUi::Widgets bottomWidgets = BottomPanelBuilder::Build(
       tree, root, assets.screen.object, investorsWidgets.object, background, pictures.bottomPanel);
 
-  Keep<TopPanel>(topWidgets, deposit);
+  Keep<TopPanel>(topWidgets, deposit,
+                 TopPanel::Instruments{&model.Income(), &services.Notations()});
   Join(Keep<AssetsScreenUi>(
       assets.screen, AssetsScreenUi::Pictures{pictures.assetsTabs.selected, pictures.assetsTabs.unselected},
       AssetsScreenUi::Models{audio, tutorial, dialogs, analytics}));
@@ -85,6 +89,12 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
 
   // Mine panels, one per mine on its tab; the tutorial mine's panel carries the hint arrows of
   // tutorial levels 1 to 6.
+  // How many levels a press buys: above the tabs' mine lists, once the tutorial is over.
+  Keep<BuyQuantityUi>(BuyQuantityUi::Build(tree, assets.screen.object), model.LevelsPerPress(),
+                      tutorial, &audio);
+  const DurationText& durations = Keep<DurationText>(strings);
+  const MineUi::Instruments mineInstruments{&model.LevelsPerPress(), &model.Income(), &deposit,
+                                            &durations, &services.Notations()};
   const MineUi::Pictures minePictures{
       pictures.minePanel.defaultInsiderIcon, pictures.minePanel.defaultManagerIcon,
       pictures.minePanel.defaultOptimizerIcon, pictures.minePanel.openButtonDisabled,
@@ -96,7 +106,7 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
     for (Widget* arrow : panel.arrowSteps) {
       if (arrow) _hintArrows.push_back(arrow);
     }
-    Keep<MineUi>(panel, minePictures, mine, _localizer, model.Loop());
+    Keep<MineUi>(panel, minePictures, mine, _localizer, model.Loop(), mineInstruments);
   }
 
   // The ad panel belongs to the Assets screen (as on the page): it follows the videos only while
@@ -137,6 +147,8 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Keep<SwitchToggle>(sound.widgets.musicToggle, sound.musicHandle, switchColors);
   Keep<SwitchToggle>(sound.widgets.soundToggle, sound.soundHandle, switchColors);
   Keep<SoundSettings>(sound.widgets, audio);
+  Keep<NotationSettings>(NotationSettings::Build(tree, sound.widgets.soundDialog),
+                         services.Notations(), &audio);
   Join(Keep<PrivacyPolicy>(PrivacyPolicyBuilder::Build(tree, root), model.Store(), audio,
                            services.App(), settings.PrivacyPolicyAddress(), settings.TermsAddress()));
   Keep<ExitDetector>(ExitDetectorBuilder::Build(tree, root), audio, services.App(), model.Loop());

@@ -27,6 +27,7 @@ GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
                                     settings.AdAppKey(), model.Wallet(), *_incomeMultiplier,
                                     Analytics::GameAnalytics::Registered(),
                                     MainThreadDispatcher::Queue());
+  _notation = &scene.Create<NotationChoice>(model.Store());
 
   EconomyPartners partners = model.Partners();
   partners.incomeMultiplier = _incomeMultiplier;

@@ -12,6 +12,7 @@
 #include "rewards/Appoint.h"
 #include "rewards/IncomeMultiplier.h"
 #include "services/AudioPlayer.h"
+#include "services/NotationChoice.h"
 #include "services/ServiceSettings.h"
 
 namespace tycoon {
@@ -36,6 +37,7 @@ class GameServices {
   Analytics::GameAnalytics& Analytics() { return *_analytics; }
   AudioPlayer& Audio() { return *_audioPlayer; }
   AppHost& App() { return _app; }
+  NotationChoice& Notations() { return *_notation; }
 
  private:
   GameModel& _model;
@@ -49,6 +51,7 @@ class GameServices {
   IncomeMultiplier* _incomeMultiplier = nullptr;
   Appoint* _appoint = nullptr;
   Analytics::GameAnalytics* _analytics = nullptr;
+  NotationChoice* _notation = nullptr;
   Subscriptions _subscriptions;
 };
 

@@ -12,12 +12,18 @@ MineUi::Widgets MinePanelBuilder::Build(WidgetTree& tree, Widget& parent, std::i
   Text& costText = tree.Create<Text>(closed, "cost-text");
   Button& openButton = tree.Create<Button>(closed, "open-button");
   Image& openButtonImage = tree.Create<Image>(openButton, "open-button-image");
+  Text& openAffordText = tree.Create<Text>(closed, "open-afford-text");
 
   Object& opened = tree.Create<Object>(panel, "opened-ui");
   Text& mineNameText = tree.Create<Text>(opened, "mine-name-text");
   Text& levelText = tree.Create<Text>(opened, "level-text");
   Button& levelButton = tree.Create<Button>(opened, "level-button");
   Image& levelButtonImage = tree.Create<Image>(levelButton, "level-button-image");
+  Text& levelCountText = tree.Create<Text>(levelButton, "level-count-text");
+  levelCountText.SetActive(false);
+  Text& levelAffordText = tree.Create<Text>(opened, "level-afford-text");
+  Text& levelPaybackText = tree.Create<Text>(opened, "level-payback-text");
+  Text& incomeRateText = tree.Create<Text>(opened, "income-rate-text");
   Text& upgradeText = tree.Create<Text>(opened, "upgrade-text");
   Text& incomeText = tree.Create<Text>(opened, "income-text");
   Button& clickButton = tree.Create<Button>(opened, "click-button");
@@ -43,12 +49,18 @@ MineUi::Widgets MinePanelBuilder::Build(WidgetTree& tree, Widget& parent, std::i
     }
   }
 
-  return MineUi::Widgets{panel,       closed,          opened,          costText,
-                         openButton,  openButtonImage, nameText,        mineNameText,
-                         levelText,   levelButton,     levelButtonImage, insiderButton,
-                         optimizerButton, managerButton, clickButton,   clickButtonImage,
-                         incomeText,  upgradeText,     timeText,        progressManual,
-                         progressAutomate, arrows};
+  MineUi::Widgets widgets{panel,       closed,          opened,          costText,
+                          openButton,  openButtonImage, nameText,        mineNameText,
+                          levelText,   levelButton,     levelButtonImage, insiderButton,
+                          optimizerButton, managerButton, clickButton,   clickButtonImage,
+                          incomeText,  upgradeText,     timeText,        progressManual,
+                          progressAutomate, arrows};
+  widgets.levelCountText = &levelCountText;
+  widgets.levelAffordText = &levelAffordText;
+  widgets.levelPaybackText = &levelPaybackText;
+  widgets.openAffordText = &openAffordText;
+  widgets.incomeRateText = &incomeRateText;
+  return widgets;
 }
 
 }  // namespace tycoon

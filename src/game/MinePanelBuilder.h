@@ -15,13 +15,18 @@ namespace tycoon {
 //       cost-text                "<sprite name="CurrencyIcon"> 1.50 K": the opening price
 //       open-button              buys the mine
 //         open-button-image      its picture says whether the price is affordable
+//       open-afford-text         "in 3 min 20 s": when the price is affordable at the income now
 //       arrow-step-1             tutorial mine only: the hint of tutorial level 1
 //     opened-ui                  shown while the mine is open
 //       mine-name-text           the mine's name
 //       level-text               "12/50"
 //       level-button             buys a level
 //         level-button-image     tinted gold while affordable, grey otherwise
-//       upgrade-text             the level price, plain
+//         level-count-text       "×10": the levels a press buys, shown unless it is one
+//       upgrade-text             the price of the levels a press buys, plain
+//       level-afford-text        when that price is affordable at the income now
+//       level-payback-text       "pays off in 2 h 05 min": the price over the income it adds
+//       income-rate-text         what the mine earns a second while it runs
 //       income-text              the income of one cycle
 //       click-button             starts a cycle by hand
 //         click-button-image     gold while usable, invisible otherwise

@@ -7,7 +7,8 @@ TopPanel::Widgets TopPanelBuilder::Build(WidgetTree& tree, Widget& parent) {
   Text& money = tree.Create<Text>(panel, "money-text");
   Text& gold = tree.Create<Text>(panel, "gold-text");
   Text& investors = tree.Create<Text>(panel, "investors-text");
-  return TopPanel::Widgets{panel, money, gold, investors};
+  Text& incomeRate = tree.Create<Text>(panel, "income-rate-text");
+  return TopPanel::Widgets{panel, money, gold, investors, &incomeRate};
 }
 
 }  // namespace tycoon

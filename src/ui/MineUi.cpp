@@ -4,9 +4,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "economy/BuyQuantityChoice.h"
+#include "economy/Deposit.h"
+#include "economy/IncomeRate.h"
 #include "economy/Mine.h"
+#include "economy/PurchaseTimes.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "platform/StringLocalizer.h"
+#include "services/NotationChoice.h"
+#include "ui/DurationText.h"
 
 namespace tycoon {
 namespace {
@@ -38,12 +44,21 @@ void SetPicture(Image* image, const std::string& picture) {
   if (image) image->SetPicture(picture);
 }
 
+void SetText(Text* field, const std::string& text) {
+  if (field && field->Content() != text) field->SetText(text);
+}
+
 }  // namespace
 
 MineUi::MineUi(const Widgets& widgets, Pictures pictures, Mine& mine, StringLocalizer& localizer,
                FrameLoop& frameLoop)
+    : MineUi(widgets, std::move(pictures), mine, localizer, frameLoop, Instruments{}) {}
+
+MineUi::MineUi(const Widgets& widgets, Pictures pictures, Mine& mine, StringLocalizer& localizer,
+               FrameLoop& frameLoop, Instruments instruments)
     : _w(widgets),
       _pictures(std::move(pictures)),
+      _instruments(instruments),
       _mine(mine),
       _localizer(localizer),
       _frameLoop(frameLoop),
@@ -113,8 +128,30 @@ void MineUi::OnBecameVisible() {
   s.Add(_w.upgrade1Button.Pressed, [this] { UpgradeIncome1(); });
   s.Add(_w.upgrade2Button.Pressed, [this] { UpgradeIncome2(); });
   s.Add(_w.managerButton.Pressed, [this] { AutomateMine(); });
+  if (_instruments.buyQuantity) {
+    s.Add(_instruments.buyQuantity->Changed, [this](BuyQuantity) {
+      _offerPlanned = false;
+      ShowLevelOffer();
+    });
+  }
+  if (_instruments.notation) {
+    s.Add(_instruments.notation->Changed, [this](Notation) {
+      // Every amount written again in the new notation.
+      _shownPrice.reset();
+      _shownIncome.reset();
+      _offerPlanned = false;
+      _mine.RefreshEvents();
+      if (ShowsInstruments()) ShowTimes(_instruments.incomeRate->PerSecond());
+    });
+  }
+  if (ShowsInstruments()) {
+    s.Add(_instruments.incomeRate->Counted,
+          [this](const BigRational& perSecond) { ShowTimes(perSecond); });
+  }
 
+  _offerPlanned = false;
   mine.RefreshEvents();
+  if (ShowsInstruments()) ShowTimes(_instruments.incomeRate->PerSecond());
 
   if (_progressContinued && mine.CurrentSeconds() >= 1) {
     ShowProgressDuration(static_cast<float>(mine.CurrentSeconds()), true);
@@ -148,8 +185,82 @@ void MineUi::ShowUpgradeCost(const BigRational& price) {
   cost += ' ';
   cost += amount;
   _w.costText.SetText(cost);
-  _w.upgradeText.SetText(amount);
   _shownPrice = price;
+  _offerPlanned = false;
+  ShowLevelOffer();
+}
+
+void MineUi::PlanLevelOffer() {
+  _offerPlanned = true;
+  const BuyQuantity quantity =
+      _instruments.buyQuantity ? _instruments.buyQuantity->Value() : BuyQuantity::One;
+  if (quantity == BuyQuantity::One || !_instruments.deposit) {
+    _offerCount = 1;
+    _offerPrice = _mine.UpgradeCost();
+    if (ShowsInstruments()) _offerAdded = _mine.PlanLevels(1).incomePerSecondAdded;
+    return;
+  }
+  _offerCount = BuyQuantityChoice::LevelCount(quantity, _mine, _instruments.deposit->Money());
+  // "Max" with nothing affordable shows what one level would cost.
+  const Mine::LevelPlan plan = _mine.PlanLevels(_offerCount == 0 ? 1 : _offerCount);
+  _offerPrice = plan.price;
+  _offerAdded = plan.incomePerSecondAdded;
+}
+
+void MineUi::ShowLevelOffer() {
+  if (!_offerPlanned) PlanLevelOffer();
+  SetText(&_w.upgradeText, CurrencyDisplayer::DisplayCurrency(_offerPrice));
+  const bool several = _instruments.buyQuantity &&
+                       _instruments.buyQuantity->Value() != BuyQuantity::One;
+  if (_w.levelCountText) {
+    _w.levelCountText->SetActive(several);
+    SetText(_w.levelCountText, "\u00d7" + std::to_string(_offerCount));
+  }
+  // Only "max" can find nothing to buy: its press is off then.
+  _w.upgradeLevelButton.SetEnabled(_offerCount > 0);
+  if (several && _instruments.deposit) {
+    const bool affordable = _offerPrice <= _instruments.deposit->Money();
+    if (_shownOfferAffordable != affordable) {
+      _w.upgradeLevelImage.SetTint(affordable ? _availableColor : _notAvailableColor);
+      _shownOfferAffordable = affordable;
+    }
+  } else if (_shownOfferAffordable) {
+    // Back to one level: the mine's own judgement is the look again.
+    _shownOfferAffordable.reset();
+    _w.upgradeLevelImage.SetTint(_shownAffordable.value_or(false) ? _availableColor
+                                                                  : _notAvailableColor);
+  }
+}
+
+void MineUi::ShowTimes(const BigRational& perSecond) {
+  const Deposit& deposit = *_instruments.deposit;
+  const BigRational& money = deposit.Money();
+  if (_instruments.buyQuantity && _instruments.buyQuantity->Value() == BuyQuantity::Max) {
+    _offerPlanned = false;
+    ShowLevelOffer();
+  } else if (_shownOfferAffordable) {
+    ShowLevelOffer();
+  }
+  const DurationText* words = _instruments.durations;
+  const auto in = [&](const BigRational& price) -> std::string {
+    const std::optional<BigInteger> seconds = PurchaseTimes::SecondsToAfford(price, money, perSecond);
+    if (!words || !seconds || seconds->is_zero()) return {};
+    return words->In(*seconds);
+  };
+  if (_mine.IsOpened()) {
+    SetText(_w.levelAffordText, in(_offerPrice));
+    if (_w.levelPaybackText && words) {
+      const std::optional<BigInteger> payback =
+          PurchaseTimes::PaybackSeconds(_offerPrice, _instruments.incomeRate->Scaled(_offerAdded));
+      SetText(_w.levelPaybackText, payback ? words->Payback(*payback) : std::string());
+    }
+    if (_w.incomeRateText) {
+      SetText(_w.incomeRateText,
+              CurrencyDisplayer::DisplayCurrency(_instruments.incomeRate->OfMine(_mine)));
+    }
+  } else {
+    SetText(_w.openAffordText, in(_mine.UpgradeCost()));
+  }
 }
 
 void MineUi::ShowLevel(std::int32_t level) {
@@ -218,7 +329,10 @@ void MineUi::ShowOpenButtonImageColor(bool affordable) {
   _shownAffordable = affordable;
   _w.openButtonImage.SetPicture(affordable ? _pictures.openButtonEnabledSprite
                                            : _pictures.openButtonDisabledSprite);
-  _w.upgradeLevelImage.SetTint(affordable ? _availableColor : _notAvailableColor);
+  // Several levels a press: their whole price is judged with the figures instead.
+  if (!_shownOfferAffordable) {
+    _w.upgradeLevelImage.SetTint(affordable ? _availableColor : _notAvailableColor);
+  }
 }
 
 void MineUi::ShowProgressClick(float seconds) {
@@ -271,7 +385,17 @@ void MineUi::SetProgressX(float x) {
 
 void MineUi::OpenMine() { _mine.Open(); }
 void MineUi::OnIncomeClick() { _mine.OnMiningClick(); }
-void MineUi::UpgradeMineLevel() { _mine.UpgradeLevel(); }
+void MineUi::UpgradeMineLevel() {
+  if (!_instruments.buyQuantity || !_instruments.deposit ||
+      _instruments.buyQuantity->Value() == BuyQuantity::One) {
+    _mine.UpgradeLevel();
+    return;
+  }
+  // Counted at the press: the money may have changed since the button was written.
+  const std::int32_t count = BuyQuantityChoice::LevelCount(_instruments.buyQuantity->Value(),
+                                                           _mine, _instruments.deposit->Money());
+  if (count > 0) _mine.UpgradeLevels(count);
+}
 void MineUi::UpgradeIncome1() { _mine.Upgrade1(); }
 void MineUi::UpgradeIncome2() { _mine.Upgrade2(); }
 void MineUi::AutomateMine() { _mine.Automate(); }

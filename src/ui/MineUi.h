@@ -16,7 +16,12 @@
 
 namespace tycoon {
 
+class BuyQuantityChoice;
+class Deposit;
+class DurationText;
+class IncomeRate;
 class Mine;
+class NotationChoice;
 class StringLocalizer;
 
 // The panel of one mine: open or closed, name, level, income, price, staff, the production bar
@@ -64,6 +69,23 @@ class MineUi {
     Widget& progressAutomate;
     // Only the tutorial mine's panel has them; all six or none.
     std::array<Widget*, 6> arrowSteps{};
+    // The figures beside the prices, where the panel has them: how many levels a press buys,
+    // when the price is affordable, when a level pays for itself, what the mine earns a second.
+    Text* levelCountText = nullptr;
+    Text* levelAffordText = nullptr;
+    Text* levelPaybackText = nullptr;
+    Text* openAffordText = nullptr;
+    Text* incomeRateText = nullptr;
+  };
+
+  // What the figures beside the prices come from; without them the panel buys one level a
+  // press and shows no times.
+  struct Instruments {
+    BuyQuantityChoice* buyQuantity = nullptr;
+    IncomeRate* incomeRate = nullptr;
+    const Deposit* deposit = nullptr;
+    const DurationText* durations = nullptr;
+    NotationChoice* notation = nullptr;
   };
 
   // Authored pictures.
@@ -77,6 +99,8 @@ class MineUi {
 
   MineUi(const Widgets& widgets, Pictures pictures, Mine& mine, StringLocalizer& localizer,
          FrameLoop& frameLoop);
+  MineUi(const Widgets& widgets, Pictures pictures, Mine& mine, StringLocalizer& localizer,
+         FrameLoop& frameLoop, Instruments instruments);
   MineUi(const MineUi&) = delete;
   MineUi& operator=(const MineUi&) = delete;
 
@@ -112,12 +136,20 @@ class MineUi {
   void OpenMine();
   void OnIncomeClick();
   void UpgradeMineLevel();
+  // The levels a press buys now, their price and what they add; made again when the mine's
+  // level or price, the choice or (for "max") the money has changed.
+  void PlanLevelOffer();
+  void ShowLevelOffer();
+  // Once a second, with the game's income per second.
+  void ShowTimes(const BigRational& perSecond);
+  bool ShowsInstruments() const { return _instruments.incomeRate && _instruments.deposit; }
   void UpgradeIncome1();
   void UpgradeIncome2();
   void AutomateMine();
 
   Widgets _w;
   Pictures _pictures;
+  Instruments _instruments;
   Mine& _mine;
   StringLocalizer& _localizer;
   FrameLoop& _frameLoop;
@@ -146,6 +178,12 @@ class MineUi {
   // Seconds in digits, or the hint key looked up (CLICK or MAX).
   std::optional<std::int32_t> _shownSeconds;
   std::string_view _shownHint;
+  // The level offer: one level unless a choice says otherwise.
+  std::int32_t _offerCount = 1;
+  BigRational _offerPrice;
+  BigRational _offerAdded;
+  bool _offerPlanned = false;
+  std::optional<bool> _shownOfferAffordable;
 };
 
 }  // namespace tycoon

@@ -1,11 +1,17 @@
 #include "ui/TopPanel.h"
 
 #include "economy/Deposit.h"
+#include "economy/IncomeRate.h"
 #include "numerics/CurrencyDisplayer.h"
+#include "services/NotationChoice.h"
 
 namespace tycoon {
 
-TopPanel::TopPanel(Widgets widgets, Deposit& deposit) : _widgets(widgets), _deposit(deposit) {
+TopPanel::TopPanel(Widgets widgets, Deposit& deposit)
+    : TopPanel(widgets, deposit, Instruments{}) {}
+
+TopPanel::TopPanel(Widgets widgets, Deposit& deposit, Instruments instruments)
+    : _widgets(widgets), _deposit(deposit), _instruments(instruments) {
   _lifetime.Add(_widgets.object.VisibilityChanged,
                 [this](bool visible) { OnVisibilityChanged(visible); });
 }
@@ -16,6 +22,23 @@ void TopPanel::OnVisibilityChanged(bool visible) {
   _whileVisible.Add(_deposit.MoneyEvent, [this](const BigRational& v) { ShowMoney(v); });
   _whileVisible.Add(_deposit.GoldEvent, [this](const BigRational& v) { ShowGold(v); });
   _whileVisible.Add(_deposit.InvestorsEvent, [this](const BigRational& v) { ShowInvestors(v); });
+  if (_instruments.incomeRate && _widgets.incomeRateText) {
+    _whileVisible.Add(_instruments.incomeRate->Counted,
+                      [this](const BigRational& v) { ShowIncomeRate(v); });
+  }
+  if (_instruments.notation) {
+    _whileVisible.Add(_instruments.notation->Changed, [this](Notation) {
+      // Before the wallet has started its balances are not its own yet; it publishes them then.
+      if (_deposit.IsStarted()) {
+        ShowMoney(_deposit.Money());
+        ShowGold(_deposit.Gold());
+        ShowInvestors(_deposit.Investors());
+      }
+      if (_instruments.incomeRate && _widgets.incomeRateText) {
+        ShowIncomeRate(_instruments.incomeRate->PerSecond());
+      }
+    });
+  }
 }
 
 void TopPanel::ShowMoney(const BigRational& money) {
@@ -24,6 +47,10 @@ void TopPanel::ShowMoney(const BigRational& money) {
 
 void TopPanel::ShowGold(const BigRational& gold) {
   _widgets.goldText.SetText(CurrencyDisplayer::DisplayCurrency(gold));
+}
+
+void TopPanel::ShowIncomeRate(const BigRational& perSecond) {
+  _widgets.incomeRateText->SetText(CurrencyDisplayer::DisplayCurrency(perSecond));
 }
 
 void TopPanel::ShowInvestors(const BigRational& investors) {

@@ -8,6 +8,8 @@
 namespace tycoon {
 
 class Deposit;
+class IncomeRate;
+class NotationChoice;
 
 // The three balances at the top of the screen. It never asks the wallet to republish: it shows
 // what the wallet publishes at its start and on every change, so it is visible from the start.
@@ -18,9 +20,15 @@ class TopPanel {
     Text& moneyText;
     Text& goldText;
     Text& investorsText;
+    Text* incomeRateText = nullptr;  // the game's income per second, under the balances
+  };
+  struct Instruments {
+    IncomeRate* incomeRate = nullptr;
+    NotationChoice* notation = nullptr;  // a change writes the balances again
   };
 
   TopPanel(Widgets widgets, Deposit& deposit);
+  TopPanel(Widgets widgets, Deposit& deposit, Instruments instruments);
   TopPanel(const TopPanel&) = delete;
   TopPanel& operator=(const TopPanel&) = delete;
 
@@ -29,9 +37,11 @@ class TopPanel {
   void ShowMoney(const BigRational& money);
   void ShowGold(const BigRational& gold);
   void ShowInvestors(const BigRational& investors);
+  void ShowIncomeRate(const BigRational& perSecond);
 
   Widgets _widgets;
   Deposit& _deposit;
+  Instruments _instruments;
   Subscriptions _lifetime;
   Subscriptions _whileVisible;
 };

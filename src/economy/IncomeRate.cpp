@@ -1,0 +1,45 @@
+#include "economy/IncomeRate.h"
+
+#include "economy/Deposit.h"
+#include "economy/IncomeAccelerator.h"
+#include "economy/Mine.h"
+
+namespace tycoon {
+
+void IncomeRate::Start() {
+  // The first count at the first frame, when every object of the scene has started.
+  bool first = true;
+  _routines.Start([this, first]() mutable -> RoutineWait {
+    if (first) {
+      first = false;
+      return 0.0;
+    }
+    Count();
+    return Period;
+  });
+}
+
+void IncomeRate::Count() {
+  // Nobody shows it (the simulator, a game without views): not worth its store reads.
+  if (Counted.SubscriberCount() == 0) return;
+  BigRational sum = BigRational::Zero();
+  // Every mine of the list, the last one too: it earns like the others.
+  for (const Mine* mine : _deposit.Mines()) {
+    if (mine->IsOpened() && mine->IsAutomated()) sum = sum + mine->GetIncomePerSecond();
+  }
+  _perSecond = Scaled(std::move(sum));
+  Counted.Raise(_perSecond);
+}
+
+BigRational IncomeRate::OfMine(const Mine& mine) const {
+  return Scaled(mine.GetIncomePerSecond());
+}
+
+BigRational IncomeRate::Scaled(BigRational perSecond) const {
+  if (perSecond.IsZero()) return perSecond;
+  perSecond = perSecond * _deposit.GetInvestorsMultiplier();
+  if (_accelerator && _accelerator->IsMultiplied()) perSecond = perSecond * BigRational(3);
+  return perSecond;
+}
+
+}  // namespace tycoon
