@@ -26,7 +26,8 @@ double AmountOf(const std::string& text) {
 
 BotPlayer::BotPlayer(GameModel& model, SimOptions::Strategy strategy, double resetFactor,
                      double thinkSeconds, std::uint32_t seed,
-                     std::function<bool()> tutorialPastInvestors, GameServices* services)
+                     std::function<bool()> tutorialPastInvestors, GameServices* services,
+                     std::optional<VideoWatcher::Setup> videoSetup)
     : _model(model),
       _strategy(strategy),
       _resetFactor(resetFactor),
@@ -44,9 +45,14 @@ BotPlayer::BotPlayer(GameModel& model, SimOptions::Strategy strategy, double res
   for (const LockContent& lock : content.locks) {
     _lockPrices.push_back(AmountOf(lock.data._unlockCostString));
   }
-  if (_strategy == SimOptions::Strategy::Player && services != nullptr) {
-    _videos = std::make_unique<VideoWatcher>(_model, *services, _resetFactor,
-                                             [this](std::size_t mine) { return MineReachable(mine); });
+  if (videoSetup) {
+    _ledger = &videoSetup->ledger;
+    _playSeconds = videoSetup->playSeconds;
+  }
+  if (_strategy == SimOptions::Strategy::Player && services != nullptr && videoSetup) {
+    _videos = std::make_unique<VideoWatcher>(
+        _model, *services, _resetFactor, [this](std::size_t mine) { return MineReachable(mine); },
+        *videoSetup);
   }
 }
 
@@ -218,6 +224,7 @@ bool BotPlayer::MaybeBuyInvestors() {
                         0.03);
   if (after < _resetFactor * now) return false;
   wallet.AddInvestorsByMoney(offer);
+  if (_ledger) _ledger->InvestorsBought(_playSeconds(), false);
   // Back on the Assets screen the panels and lock covers become visible and re-publish their
   // models, which also returns a mine whose cycle the reset cut short to idle.
   for (std::size_t i = 0; i < _model.MineCount(); ++i) _model.MineAt(i).RefreshEvents();
@@ -230,8 +237,13 @@ void BotPlayer::Think() {
     Mine& mine = _model.MineAt(i);
     if (mine.IsOpened() && !mine.IsAutomated() && !mine.IsMining()) mine.OnMiningClick();
   }
-  // A new player follows the tutorial's steps; the videos come once it has shown the investors.
-  if (_videos && _tutorialPastInvestors()) _videos->Think(_model.Loop().Time());
+  // A new player follows the tutorial's steps; the videos come once it has shown the investors,
+  // and until then the offline income is collected as it is.
+  if (_videos && _tutorialPastInvestors()) {
+    _videos->Think(_model.Loop().Time());
+  } else if (_videos && _model.Wallet().IsOfflineIncomeOffered()) {
+    _model.Wallet().GetOfflineIncome();
+  }
   if (MaybeBuyInvestors()) return;
 
   std::vector<Candidate> candidates;

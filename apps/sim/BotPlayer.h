@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ namespace tycoon {
 // needs the game's services for that.
 class BotPlayer {
  public:
+  // The player-like bot needs the game's services and the videos' setup (its ledger and clocks);
+  // every bot counts its investor purchases in the ledger when it has one.
   BotPlayer(GameModel& model, SimOptions::Strategy strategy, double resetFactor,
             double thinkSeconds, std::uint32_t seed, std::function<bool()> tutorialPastInvestors,
-            GameServices* services = nullptr);
+            GameServices* services = nullptr,
+            std::optional<VideoWatcher::Setup> videoSetup = std::nullopt);
 
   // Starts looking at the game after the first think interval, once the start-up counts are done.
   void Start();
@@ -69,6 +73,8 @@ class BotPlayer {
   std::vector<bool> _automated;
   long long _purchases = 0;
   std::unique_ptr<VideoWatcher> _videos;  // the player-like bot's
+  IncomeLedger* _ledger = nullptr;
+  std::function<double()> _playSeconds;
 };
 
 }  // namespace tycoon

@@ -17,13 +17,14 @@ nlohmann::json Milestones::ToJson(const Entry& e) {
   nlohmann::json json = {{"t", e.playSeconds}, {"what", e.what}, {"money", e.money},
                          {"investors", e.investors}};
   if (!e.key.empty()) json["key"] = e.key;
+  if (e.activeSeconds >= 0) json["active"] = e.activeSeconds;
   return json;
 }
 
 Milestones::Entry Milestones::EntryFromJson(const nlohmann::json& json) {
   return Entry{json.at("t").get<double>(), json.at("what").get<std::string>(),
                json.at("money").get<std::string>(), json.at("investors").get<std::string>(),
-               json.value("key", std::string())};
+               json.value("key", std::string()), json.value("active", -1.0)};
 }
 
 Milestones Milestones::FromEntries(std::vector<Entry> entries,

@@ -18,6 +18,7 @@ class Milestones {
     std::string money;      // as the player sees it
     std::string investors;
     std::string key;        // what ReachOnce knows it by; empty for the ones added every time
+    double activeSeconds = -1;  // time in the game itself, time away left out; -1: not known
   };
 
   // The first time only, by key; true when it was new.

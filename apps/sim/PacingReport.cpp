@@ -15,6 +15,18 @@ std::optional<double> TimeOf(const Milestones& milestones, const std::string& wh
   return std::nullopt;
 }
 
+// Time in the game itself when it happened, where the milestone knows it.
+std::optional<double> ActiveTimeOf(const Milestones& milestones, const std::string& what) {
+  for (const auto& e : milestones.Entries()) {
+    if (e.what == what) return e.activeSeconds >= 0 ? e.activeSeconds : e.playSeconds;
+  }
+  return std::nullopt;
+}
+
+std::string Percent(double share) {
+  return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
+
 std::string Show(const std::optional<double>& seconds) {
   return seconds ? Milestones::FormatPlayTime(*seconds) : std::string("never");
 }
@@ -37,8 +49,9 @@ std::optional<int> OpenedSaveId(const std::string& what) {
 
 }  // namespace
 
-PacingReport::PacingReport(const GameContent& content, const Milestones& milestones)
-    : _content(content) {
+PacingReport::PacingReport(const GameContent& content, const Milestones& milestones,
+                           const Run& run)
+    : _content(content), _run(run) {
   for (std::size_t t = 0; t < _tabs.size(); ++t) {
     _tabs[t].tab = MineTabs::All[t];
     _tabs[t].mines = content.MinesOnTab(MineTabs::All[t]);
@@ -69,6 +82,10 @@ PacingReport::PacingReport(const GameContent& content, const Milestones& milesto
 }
 
 void PacingReport::Evaluate(const Milestones& milestones) {
+  if (_run.profile) {
+    EvaluateProfile(milestones, *_run.profile);
+    return;
+  }
   auto within = [&](const std::string& what, const std::optional<double>& at, double low,
                     double high) {
     _targets.push_back({what, at && *at >= low && *at <= high, Show(at)});
@@ -120,6 +137,94 @@ void PacingReport::Evaluate(const Milestones& milestones) {
   _targets.push_back({"money stays below 10^171 until the last mine is open",
                       allOpen && (!past || *past >= *lastOpening),
                       past ? "past it at " + Show(past) : std::string("never past it")});
+}
+
+void PacingReport::EvaluateProfile(const Milestones& milestones, SimOptions::Profile profile) {
+  using Profile = SimOptions::Profile;
+  // Day N begins N - 1 days after the first start.
+  const auto at25M = ActiveTimeOf(milestones, "money 25 000 000");
+  _targets.push_back({"25 000 000 money within the first 25 minutes of play",
+                      at25M && *at25M <= 25 * Minute,
+                      (at25M ? Milestones::FormatPlayTime(*at25M) : std::string("never")) +
+                          " of play"});
+
+  const bool allOpen = !_openings.empty() && _openings.size() == _content.mines.size();
+  std::optional<double> lastOpening;
+  if (allOpen) lastOpening = _openings.back().time;
+
+  // Judged between tabs whose mines have all opened: one still opening at the end of the run is
+  // shown with its time so far.
+  bool growing = true;
+  std::string spans;
+  std::optional<double> before;
+  for (std::size_t t = 0; t < _tabs.size(); ++t) {
+    const Tab& tab = _tabs[t];
+    spans += t ? " < " : "";
+    if (!tab.first) {
+      spans += "-";
+      before.reset();
+      continue;
+    }
+    if (tab.opened < tab.mines) {
+      spans += Milestones::FormatPlayTime(std::max(tab.Span(), _run.endSeconds - *tab.first)) +
+               " so far";
+      before.reset();
+      continue;
+    }
+    if (before && !(tab.Span() > *before)) growing = false;
+    before = tab.Span();
+    spans += Milestones::FormatPlayTime(tab.Span());
+  }
+  _targets.push_back({"each later tab takes longer than the one before", growing, spans});
+
+  const auto past = TimeOf(milestones, PastLastSuffix);
+  _targets.push_back({"money stays below 10^171 until the last mine is open",
+                      !past || (lastOpening && *past >= *lastOpening),
+                      past ? "past it at " + Show(past) : std::string("never past it")});
+
+  // The longest wait between two openings, and, while mines are still closed, since the last.
+  double longest = 0;
+  std::string longestAt = "-";
+  for (std::size_t i = 1; i < _openings.size(); ++i) {
+    const double wait = _openings[i].time - _openings[i - 1].time;
+    if (wait > longest) {
+      longest = wait;
+      longestAt = "before " + _openings[i].name;
+    }
+  }
+  if (!allOpen && !_openings.empty() && _run.endSeconds - _openings.back().time > longest) {
+    longest = _run.endSeconds - _openings.back().time;
+    longestAt = "after " + _openings.back().name + ", to the end of the run";
+  }
+  auto longestWait = [&](double days) {
+    _targets.push_back({"no wait between two mine openings is longer than " +
+                            std::to_string(static_cast<int>(days)) + " days",
+                        !_openings.empty() && longest <= days * Day,
+                        Milestones::FormatPlayTime(longest) + " " + longestAt});
+  };
+  const std::string last = lastOpening ? Show(lastOpening) : std::string("not all open");
+  switch (profile) {
+    case Profile::Light:
+      _targets.push_back({"the last mine opens on day 30 to 50",
+                          lastOpening && *lastOpening >= 29 * Day && *lastOpening < 50 * Day, last});
+      longestWait(3);
+      _targets.push_back({"videos bring at most half of the money earned", _run.videoShare <= 0.5,
+                          Percent(_run.videoShare)});
+      break;
+    case Profile::Heavy:
+      _targets.push_back({"the last mine opens on day 10 or later",
+                          lastOpening && *lastOpening >= 9 * Day, last});
+      longestWait(2);
+      break;
+    case Profile::None: {
+      const auto& business = _tabs[static_cast<std::size_t>(MineTab::Business)];
+      _targets.push_back({"every tab opens within 60 days",
+                          business.first && *business.first < 60 * Day,
+                          "Business " + Show(business.first)});
+      longestWait(5);
+      break;
+    }
+  }
 }
 
 bool PacingReport::AllMet() const {

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "Milestones.h"
+#include "SimOptions.h"
 #include "game/GameContent.h"
 
 namespace tycoon {
 
 // The pace of a run for designers, read from its milestones: per tab its first and last mine,
 // when they opened and the longest wait between two openings on it, and the balance targets
-// each marked met or missed.
+// each marked met or missed. A reference player (a profile) is judged by its own targets; the
+// continuous bots by the older ones of the all-day player.
 class PacingReport {
  public:
   // Money from here on no longer fits the display's suffixes.
@@ -34,7 +36,16 @@ class PacingReport {
     std::string measured;
   };
 
-  PacingReport(const GameContent& content, const Milestones& milestones);
+  // What the milestones do not tell about a run.
+  struct Run {
+    std::optional<SimOptions::Profile> profile;
+    double endSeconds = 0;   // play time at the run's end, time away included
+    double videoShare = 0;   // of the money earned, what the videos brought
+  };
+
+  PacingReport(const GameContent& content, const Milestones& milestones, const Run& run);
+  PacingReport(const GameContent& content, const Milestones& milestones)
+      : PacingReport(content, milestones, Run{}) {}
 
   const std::array<Tab, 4>& Tabs() const { return _tabs; }
   const std::vector<Target>& Targets() const { return _targets; }
@@ -50,8 +61,10 @@ class PacingReport {
   };
 
   void Evaluate(const Milestones& milestones);
+  void EvaluateProfile(const Milestones& milestones, SimOptions::Profile profile);
 
   const GameContent& _content;
+  Run _run;
   std::vector<Opening> _openings;  // in time order
   std::array<Tab, 4> _tabs;
   std::vector<Target> _targets;

@@ -8,14 +8,14 @@
 namespace tycoon {
 
 // What a command line asks the simulator for: a run with its options, the usage text (a success,
-// printed to standard output), or an error with the usage after it (exit code 2).
+// printed to standard output), or an error and where to find the options (exit code 2).
 struct [[nodiscard]] SimCommand {
   enum class Kind { Run, Help, Error };
 
   static SimCommand Run(SimOptions options) { return {Kind::Run, std::move(options), {}}; }
   static SimCommand Help() { return {Kind::Help, {}, SimOptions::Usage()}; }
   static SimCommand Error(const std::string& problem) {
-    return {Kind::Error, {}, problem + "\n" + SimOptions::Usage()};
+    return {Kind::Error, {}, "tycoon-sim: " + problem + "\n(tycoon-sim --help lists the options)\n"};
   }
 
   Kind kind;

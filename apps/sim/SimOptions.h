@@ -12,9 +12,12 @@ struct SimCommand;
 // What one simulator run does; read from the command line.
 struct SimOptions {
   enum class Strategy { Greedy, CheapestFirst, Player };
+  // The reference players: none, light and heavy watchers of videos, in short sessions.
+  enum class Profile { None, Light, Heavy };
 
   double durationSeconds = 4 * 86400.0;  // simulated time of this run, time away included
   Strategy strategy = Strategy::Greedy;
+  std::optional<Profile> profile;
   std::uint32_t seed = 1;
   std::string saveFile;         // SQLite save; empty: nothing is kept
   double offlineSeconds = 0.0;  // time away before this run, when it resumes a save
@@ -30,8 +33,16 @@ struct SimOptions {
   // Time away from the game each day, paid as offline income at the next start; unset: 8 h for
   // the player-like bot, none for the others.
   std::optional<double> awaySeconds;
+  // Rewarded videos the player-like bot may watch a day; unset: as many as the game allows.
+  std::optional<int> videosPerDay;
+  // Short sessions spread evenly over the waking hours, the app closed between them; 0: one
+  // continuous stretch of play a day.
+  int sessionsPerDay = 0;
+  double sessionLength = 420.0;
 
   double AwayPerDay() const;
+  // The time from the start of one short session to the start of the next within a day.
+  double SessionPeriod() const;
 
   // A run, the usage text (--help), or what is wrong with the arguments.
   static SimCommand Parse(const std::vector<std::string>& args);
@@ -41,6 +52,11 @@ struct SimOptions {
   // "90", "90s", "45m", "6h", "2.5d" in seconds.
   static std::optional<double> ParseDuration(const std::string& text);
   static const char* StrategyName(Strategy strategy);
+  static const char* ProfileName(Profile profile);
+  // What a run is called in its title and file names: the profile, else the strategy.
+  std::string RunName() const;
+  // The player-like bot with a profile's budget and sessions.
+  void ApplyProfile(Profile chosen);
 };
 
 }  // namespace tycoon

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AmountApprox.h"
+#include "rewards/RewardType.h"
 #include "SimulationError.h"
 #include "economy/DateUtils.h"
 #include "economy/SaveKeys.h"
@@ -78,7 +79,9 @@ Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
       bot(model, simulation._options.strategy, simulation._options.resetFactor,
           simulation._options.thinkSeconds,
           simulation._options.seed + static_cast<std::uint32_t>(simulation._sessions),
-          [&simulation] { return simulation._reached25M; }, game.Services()) {
+          [&simulation] { return simulation._reached25M; }, game.Services(),
+          VideoWatcher::Setup{simulation._ledger, [&simulation] { return simulation.PlaySeconds(); },
+                              [&simulation] { return simulation.PlayLeft(); }}) {
   throttled->Follow(loop);
   throttled->BeforeCommit([&simulation] { simulation.WriteBookkeeping(); });
   clock->Follow(loop);
@@ -88,7 +91,8 @@ Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
 
 Simulation::Session::~Session() { subscriptions.Clear(); }
 
-Simulation::Simulation(const SimOptions& options) : _options(options) {
+Simulation::Simulation(const SimOptions& options)
+    : _options(options), _ledger(options.videosPerDay) {
   const std::string folder =
       _options.contentFolder.empty() ? DefaultContentFolder() : _options.contentFolder;
   _content = ContentLoader::LoadFolder(folder);
@@ -121,6 +125,39 @@ Simulation::~Simulation() {
 
 double Simulation::PlaySeconds() const {
   return _playedBefore + (_session ? _session->loop.Time() : 0.0);
+}
+
+double Simulation::ActiveSeconds() const {
+  return _activeBefore + (_session ? _session->loop.Time() : 0.0);
+}
+
+double Simulation::PlayLeft() const {
+  const double played = _session ? _session->loop.Time() : 0.0;
+  if (_options.sessionsPerDay > 0) return _sessionLength - played;
+  const double away = _options.AwayPerDay();
+  if (away <= 0) return _options.durationSeconds;
+  return 86400.0 - away - _awakeToday - played;
+}
+
+void Simulation::Book(double amount) {
+  const double at = PlaySeconds();
+  if (_offlineOffered && !_session->model.Wallet().IsOfflineIncomeOffered()) {
+    // The offer was just taken: as it is, or tripled by a video.
+    _offlineOffered = false;
+    const bool tripled = _session->game.Services() != nullptr &&
+                         _session->game.Services()->Ads().CurrentReward() == RewardType::OfflineIncome;
+    const double expected = _offlineOffer * (tripled ? 3 : 1);
+    if (std::abs(amount - expected) <= 1e-6 * expected) {
+      _ledger.EarnOffline(at, amount, tripled);
+      return;
+    }
+  }
+  GameServices* services = _session->game.Services();
+  if (services != nullptr && services->Ads().CurrentReward() == RewardType::FutureIncome) {
+    _ledger.Earn(at, IncomeLedger::Source::FutureIncome, amount);
+    return;
+  }
+  _ledger.EarnFromMines(at, amount, services != nullptr && services->Accelerator().IsMultiplied());
 }
 
 void Simulation::LoadState() {
@@ -172,7 +209,8 @@ Milestones::Entry Simulation::Now(std::string what) const {
   const Deposit& wallet = _session->model.Wallet();
   return Milestones::Entry{PlaySeconds(), std::move(what),
                            CurrencyDisplayer::DisplayCurrency(wallet.Money()),
-                           WholeNumberText::Format(wallet.Investors().WholePart()), {}};
+                           WholeNumberText::Format(wallet.Investors().WholePart()), {},
+                           ActiveSeconds()};
 }
 
 void Simulation::Subscribe(Session& session) {
@@ -202,7 +240,13 @@ void Simulation::Subscribe(Session& session) {
   static const BigRational TutorialInvestors = Whole("25000000");
   static const BigRational Goal = Whole("333000000000000000000");
   static const BigRational LastSuffixEnd = BigRational(Pow10(171));
+  _lastMoney = AmountApprox::ToDouble(wallet.Money());
+  _offlineOffered = false;
   subscriptions.Add(wallet.MoneyEvent, [this](const BigRational& money) {
+    const double now = AmountApprox::ToDouble(money);
+    if (_booking && now > _lastMoney) Book(now - _lastMoney);
+    if (_booking && now < _lastMoney) _spent += _lastMoney - now;
+    _lastMoney = now;
     if (!_pastLastSuffix && money >= LastSuffixEnd) {
       _pastLastSuffix = true;
       _milestones.ReachOnce("money 1e171", Now(PacingReport::PastLastSuffix));
@@ -236,6 +280,8 @@ void Simulation::Subscribe(Session& session) {
   // player-like bot triples it with a video when one comes.
   subscriptions.Add(wallet.OfflineIncomeEvent, [this](const BigRational& amount) {
     const std::string shown = CurrencyDisplayer::DisplayCurrency(amount);
+    _offlineOffered = true;
+    _offlineOffer = AmountApprox::ToDouble(amount);
     if (_options.strategy == SimOptions::Strategy::Player) {
       _milestones.Add(Now("offline income offered: " + shown));
       return;
@@ -274,14 +320,22 @@ int Simulation::Run(std::ostream& out) {
   // A player away every night: the app is closed for that long, and the time counts.
   const double away = _options.AwayPerDay();
   const double awakePerDay = 86400.0 - away;
+  const bool shortSessions = _options.sessionsPerDay > 0;
   while (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
+    double length = std::min(left, _options.sessionSeconds);
+    if (shortSessions) {
+      length = std::min(left, _options.sessionLength);
+    } else if (away > 0) {
+      length = std::min(length, std::max(1.0, awakePerDay - _awakeToday));
+    }
+    _sessionLength = length;
     _session = std::make_unique<Session>(*this, _startUtcMs);
     Subscribe(*_session);
+    _booking = false;
     _session->game.Start(_options.seed + static_cast<std::uint32_t>(_sessions));
+    _booking = true;
     _session->bot.Start();
     FrameLoop& loop = _session->loop;
-    double length = std::min(left, _options.sessionSeconds);
-    if (away > 0) length = std::min(length, std::max(1.0, awakePerDay - _awakeToday));
     Sample();
     nextSample = _options.sampleSeconds;
     while (loop.Time() < length - 1e-9) {
@@ -304,11 +358,30 @@ int Simulation::Run(std::ostream& out) {
     _awakeToday += played;
     _videos += _session->bot.Videos();
     _session->throttled->Flush();
+    if (shortSessions) {
+      // Closed until the next session: the rest of this one's share of the waking hours, and
+      // the night after the last of the day.
+      double gap = std::max(0.0, _options.SessionPeriod() - played);
+      if (++_sessionToday >= _options.sessionsPerDay) {
+        gap += away;
+        _sessionToday = 0;
+      }
+      if (left <= gap + 1e-9 || (_options.stopAtGoal && _reachedGoal)) break;
+      _session.reset();
+      _playedBefore += played;
+      _activeBefore += played;
+      ++_sessions;
+      _startUtcMs += static_cast<long long>(gap * 1000.0);
+      _playedBefore += gap;
+      left -= gap;
+      continue;
+    }
     const bool bedtime = away > 0 && _awakeToday >= awakePerDay - 1e-9;
     if (bedtime && left <= away + 1e-9) break;  // the run ends as the player leaves
     if (left > 1e-9 && !(_options.stopAtGoal && _reachedGoal)) {
       _session.reset();
       _playedBefore += played;
+      _activeBefore += played;
       ++_sessions;
       if (bedtime) {
         _startUtcMs += static_cast<long long>(away * 1000.0);
@@ -330,6 +403,7 @@ int Simulation::Run(std::ostream& out) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double playedNow = PlaySeconds() - playedAtStart;
   const std::string money = CurrencyDisplayer::DisplayCurrency(_session->model.Wallet().Money());
+  _moneyAtEnd = AmountApprox::ToDouble(_session->model.Wallet().Money());
   const std::string investors =
       WholeNumberText::Format(_session->model.Wallet().Investors().WholePart());
   _session->throttled->Flush();
@@ -338,14 +412,21 @@ int Simulation::Run(std::ostream& out) {
   _playedBefore = totalPlay;
 
   _milestones.PrintTable(out);
-  const PacingReport pacing(_content, _milestones);
-  out << "\npacing, " << SimOptions::StrategyName(_options.strategy) << " bot, seed "
-      << _options.seed << " (times since the first start"
+  const IncomeLedger::Day earned = _ledger.Total();
+  const PacingReport pacing(
+      _content, _milestones,
+      PacingReport::Run{_options.profile, playedAtStart + _options.durationSeconds,
+                        earned.Earned() > 0 ? earned.FromVideos() / earned.Earned() : 0.0});
+  out << "\nincome by source, videos by kind and investor purchases, per day of this run:\n";
+  _ledger.Print(out);
+  out << "\npacing, " << _options.RunName()
+      << (_options.profile ? " player" : " bot") << ", seed " << _options.seed
+      << " (times since the first start"
       << (_options.AwayPerDay() > 0 ? ", nights away included" : "") << "):\n";
   pacing.Print(out);
   _recorder.SetTabs(TabSpans(pacing));
   if (!_options.quiet) {
-    out << "\nstrategy " << SimOptions::StrategyName(_options.strategy) << ", seed "
+    out << "\n" << (_options.profile ? "player " : "strategy ") << _options.RunName() << ", seed "
         << _options.seed << ", frame " << frame << " s, " << (_sessions + 1)
         << " sessions; played " << Milestones::FormatPlayTime(playedNow) << " in this run ("
         << Milestones::FormatPlayTime(totalPlay) << " in all); money " << money
@@ -369,12 +450,10 @@ int Simulation::Run(std::ostream& out) {
 void Simulation::WriteOutputs(std::ostream& out) {
   std::error_code error;
   std::filesystem::create_directories(_options.outputFolder, error);
-  const std::string base =
-      _options.outputFolder + "/sim-" + SimOptions::StrategyName(_options.strategy);
+  const std::string base = _options.outputFolder + "/sim-" + _options.RunName();
   std::string problem;
-  const std::string title = std::string("tycoon-sim, ") +
-                            SimOptions::StrategyName(_options.strategy) + ", seed " +
-                            std::to_string(_options.seed);
+  const std::string title =
+      "tycoon-sim, " + _options.RunName() + ", seed " + std::to_string(_options.seed);
   if (!_recorder.WriteCsv(base + ".csv", problem) ||
       !_recorder.WriteSvg(base + ".svg", title, problem)) {
     out << "warning: " << problem << "\n";

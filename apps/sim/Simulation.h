@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BotPlayer.h"
+#include "IncomeLedger.h"
 #include "Milestones.h"
 #include "SimOptions.h"
 #include "SilentAnalyticsSdk.h"
@@ -41,7 +42,13 @@ class Simulation {
   int Run(std::ostream& out);
 
   double PlaySeconds() const;
+  // Time in the game itself, the time away left out.
+  double ActiveSeconds() const;
   const Milestones& Reached() const { return _milestones; }
+  const IncomeLedger& Ledger() const { return _ledger; }
+  // Every fall of the money: purchases, and the money spent on investors.
+  double MoneySpent() const { return _spent; }
+  double MoneyAtEnd() const { return _moneyAtEnd; }
 
  private:
   // One launch of the app: the game on the save, on a virtual clock, with its services on
@@ -68,6 +75,10 @@ class Simulation {
   void WriteBookkeeping();
   void Subscribe(Session& session);
   void Sample();
+  // Play left before the player leaves this time (the session's end, or bedtime).
+  double PlayLeft() const;
+  // Where a rise of the money came from.
+  void Book(double amount);
   Milestones::Entry Now(std::string what) const;
   void WriteOutputs(std::ostream& out);
 
@@ -86,7 +97,17 @@ class Simulation {
   long long _frames = 0;
   int _sessions = 0;
   double _awakeToday = 0;
-  long long _videos = 0;          // watched by the player-like bot in this run         // play since the player last came back
+  long long _videos = 0;          // watched by the player-like bot in this run
+  IncomeLedger _ledger;
+  double _activeBefore = 0;       // time in the game of earlier sessions
+  double _sessionLength = 0;      // of the session that runs
+  int _sessionToday = 0;          // short sessions played today
+  double _lastMoney = 0;
+  double _spent = 0;
+  double _moneyAtEnd = 0;
+  bool _booking = false;  // off while a start loads the saved balances
+  bool _offlineOffered = false;
+  double _offlineOffer = 0;
   int _runs = 0;
   bool _resumed = false;
   bool _reached25M = false;

@@ -9,7 +9,7 @@
 namespace tycoon {
 namespace {
 
-constexpr double Minute = 60, Hour = 3600;
+constexpr double Minute = 60, Hour = 3600, Day = 86400;
 
 // Two mines on each of the first three tabs and five on Business, save ids 1 to 11 in list order.
 GameContent Content() {
@@ -49,7 +49,7 @@ Milestones Played(const std::map<std::string, double>& times) {
   for (const auto& [what, at] : times) {
     const bool mine = !what.empty() && std::isdigit(static_cast<unsigned char>(what[0]));
     const std::string text = mine ? "mine " + what + " Name " + what + " (Tab) opened" : what;
-    milestones.Add({at, text, "0", "0", ""});
+    milestones.Add({at, text, "0", "0", "", -1});
   }
   return milestones;
 }
@@ -118,6 +118,91 @@ TEST(PacingReport, EachTargetIsMissedWhenItsFigureIsOff) {
       }
     }
     EXPECT_EQ(Missed(PacingReport(content, Played(times))), c.missed) << c.name;
+  }
+}
+
+
+// A light player on pace: the tabs take 2.8, 2.9, 2.95 and 11.92 days, no wait is longer than
+// 2.98 days, the last mine opens on day 30 (29.51 days after the first start).
+std::map<std::string, double> LightOnPace() {
+  const double days[] = {0, 2.8, 5.78, 8.68, 11.66, 14.61, 17.59, 20.57, 23.55, 26.53, 29.51};
+  std::map<std::string, double> times{{"money 25 000 000", 20 * Minute}};
+  for (int i = 0; i < 11; ++i) times[std::to_string(i + 1)] = days[i] * Day;
+  return times;
+}
+
+TEST(PacingReport, EachReferencePlayerIsJudgedByItsOwnTargets) {
+  using Profile = SimOptions::Profile;
+  enum { Money25M, Spans, BelowLastSuffix, Third, Fourth, Fifth };
+  constexpr double Never = -1;
+  struct Case {
+    const char* name;
+    Profile profile;
+    double scale;  // of the light player's times
+    std::map<std::string, double> changes;  // Never removes the milestone
+    double endDays;
+    double videoShare;
+    std::set<std::size_t> missed;
+  };
+  enum { LastMine = Third, LightWait = Fourth, VideoShare = Fifth };
+  enum { HeavyLastMine = Third, HeavyWait = Fourth };
+  enum { EveryTab = Third, NoneWait = Fourth };
+  const Case cases[] = {
+      {"light on pace", Profile::Light, 1, {}, 60, 0.5, {}},
+      {"light, 25 M after 26 minutes", Profile::Light, 1, {{"money 25 000 000", 26 * Minute}},
+       60, 0.5, {Money25M}},
+      {"light, the last mine on day 29", Profile::Light, 1, {{"11", 28.9 * Day}}, 60, 0.5,
+       {LastMine}},
+      {"light, a wait of 3.1 days", Profile::Light, 1, {{"11", 29.65 * Day}}, 60, 0.5,
+       {LightWait}},
+      {"light, videos bring 60 %", Profile::Light, 1, {}, 60, 0.6, {VideoShare}},
+      // Still waiting for the last mine 3.47 days after the one before, when the run ends.
+      {"light, the last mine never", Profile::Light, 1, {{"11", Never}}, 30, 0.5,
+       {LastMine, LightWait}},
+      {"light, money past 10^171 on day 21", Profile::Light, 1,
+       {{PacingReport::PastLastSuffix, 20 * Day}}, 60, 0.5, {BelowLastSuffix}},
+      {"light, NFT as slow as ICO", Profile::Light, 1, {{"4", 8.75 * Day}}, 60, 0.5, {Spans}},
+      {"heavy on pace", Profile::Heavy, 2.0 / 3, {}, 60, 0.9, {}},
+      {"heavy, done in 8.6 days", Profile::Heavy, 0.29, {}, 60, 0.9, {HeavyLastMine}},
+      {"heavy, waits of 2.5 days", Profile::Heavy, 2.5 / 3, {}, 60, 0.9, {HeavyWait}},
+      // Business, still opening, is not judged against ICO.
+      {"none on pace", Profile::None, 1, {{"9", Never}, {"10", Never}, {"11", Never}}, 24, 0,
+       {}},
+      {"none, ICO quicker than NFT", Profile::None, 1,
+       {{"6", 14.5 * Day}, {"9", Never}, {"10", Never}, {"11", Never}}, 24, 0, {Spans}},
+      {"none, Business never", Profile::None, 1,
+       {{"7", Never}, {"8", Never}, {"9", Never}, {"10", Never}, {"11", Never}}, 24, 0,
+       {EveryTab, NoneWait}},
+      {"none, 9.43 days after the last opening", Profile::None, 1,
+       {{"9", Never}, {"10", Never}, {"11", Never}}, 30, 0, {NoneWait}},
+  };
+  const GameContent content = Content();
+  for (const Case& c : cases) {
+    std::map<std::string, double> times;
+    for (const auto& [what, at] : LightOnPace()) {
+      times[what] = what == "money 25 000 000" ? at : at * c.scale;
+    }
+    for (const auto& [what, at] : c.changes) {
+      if (at == Never) {
+        times.erase(what);
+      } else {
+        times[what] = at;
+      }
+    }
+    const PacingReport report(content, Played(times),
+                              PacingReport::Run{c.profile, c.endDays * Day, c.videoShare});
+    EXPECT_EQ(Missed(report), c.missed) << c.name;
+  }
+}
+
+TEST(PacingReport, TheFirstInvestorsAreTimedInPlayTheTimeAwayLeftOut) {
+  const GameContent content = Content();
+  const PacingReport::Run light{SimOptions::Profile::Light, 60 * Day, 0};
+  for (const auto& [played, met] : {std::pair{24 * Minute, true}, std::pair{26 * Minute, false}}) {
+    Milestones milestones;
+    // Five hours since the first start, most of them away.
+    milestones.Add({5 * Hour, "money 25 000 000", "0", "0", "", played});
+    EXPECT_EQ(PacingReport(content, milestones, light).Targets()[0].met, met) << played;
   }
 }
 
