@@ -16,9 +16,9 @@
 #include "game/MinePanelBuilder.h"
 #include "platform/CachedKeyValueStore.h"
 #include "platform/MemoryStringTables.h"
-#include "platform/StringLocalizer.h"
-#include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/MineUi.h"
 
 namespace tycoon {

@@ -11,8 +11,8 @@
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
 #include "game/SaveTransfer.h"
-#include "platform/SaveText.h"
 #include "platform/native/SqliteStorageBackend.h"
+#include "savefile/SaveText.h"
 
 namespace tycoon {
 namespace {

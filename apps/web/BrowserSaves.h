@@ -8,8 +8,8 @@
 #include "game/GameContent.h"
 #include "game/SaveBackups.h"
 #include "platform/CachedKeyValueStore.h"
-#include "platform/SaveText.h"
 #include "platform/web/LocalStorageShelf.h"
+#include "savefile/SaveText.h"
 
 namespace tycoon {
 

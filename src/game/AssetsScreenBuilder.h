@@ -5,7 +5,7 @@
 
 #include "game/GameContent.h"
 #include "game/ScreenPictures.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/AssetsScreenUi.h"
 #include "ui/LockUI.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/AssetsTutorialPanel.h"
 
 namespace tycoon {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Widget.h"
-#include "platform/WidgetTree.h"
 #include "services/ExitDetector.h"
+#include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

@@ -11,7 +11,7 @@
 #include "game/GameServices.h"
 #include "game/GameSetup.h"
 #include "platform/KeyValueStore.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

@@ -7,8 +7,8 @@
 
 #include "economy/BuyQuantityChoice.h"
 #include "economy/Deposit.h"
-#include "economy/IncomeRate.h"
 #include "economy/EconomyPartners.h"
+#include "economy/IncomeRate.h"
 #include "economy/Lock.h"
 #include "economy/Mine.h"
 #include "engine/Event.h"
@@ -18,8 +18,8 @@
 #include "engine/UtcClock.h"
 #include "game/GameContent.h"
 #include "platform/KeyValueStore.h"
-#include "ui/DialogController.h"
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/DialogController.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 

@@ -9,10 +9,10 @@
 #include "game/GameServices.h"
 #include "game/MotionContent.h"
 #include "game/ScreenPictures.h"
-#include "platform/StringLocalizer.h"
 #include "platform/StringTables.h"
-#include "platform/WidgetTree.h"
 #include "services/ServiceSettings.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

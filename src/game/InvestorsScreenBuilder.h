@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/InvestorsScreenUi.h"
 
 namespace tycoon {

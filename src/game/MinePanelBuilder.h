@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/MineUi.h"
 
 namespace tycoon {

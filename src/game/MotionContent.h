@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/WidgetValues.h"
+#include "toolkit/WidgetValues.h"
 #include "ui/ArrowTaskMovementHorizontal.h"
 #include "ui/ImageMovementHorizontal.h"
 #include "ui/ImageMovementVertical.h"

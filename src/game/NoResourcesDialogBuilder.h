@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ScreenPictures.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/NoResourcesUI.h"
 
 namespace tycoon {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/StringLocalizer.h"
-#include "platform/Widget.h"
-#include "platform/WidgetTree.h"
-#include "rewards/OfflineIncomeUi.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
+#include "ui/OfflineIncomeUi.h"
 
 namespace tycoon {
 

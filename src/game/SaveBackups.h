@@ -10,8 +10,8 @@
 #include "game/GameContent.h"
 #include "game/SaveTransfer.h"
 #include "platform/BackupShelf.h"
-#include "platform/SaveText.h"
 #include "platform/StorageBackend.h"
+#include "savefile/SaveText.h"
 
 namespace tycoon {
 

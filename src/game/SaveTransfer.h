@@ -6,8 +6,8 @@
 
 #include "engine/UtcClock.h"
 #include "game/GameContent.h"
-#include "platform/SaveText.h"
 #include "platform/StorageBackend.h"
+#include "savefile/SaveText.h"
 
 namespace tycoon {
 

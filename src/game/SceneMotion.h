@@ -5,7 +5,7 @@
 
 #include "engine/FrameLoop.h"
 #include "game/MotionContent.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/ArrowTaskMovementHorizontal.h"
 #include "ui/ImageMovementHorizontal.h"
 #include "ui/ImageMovementVertical.h"

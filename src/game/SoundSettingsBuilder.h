@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Image.h"
-#include "platform/Widget.h"
-#include "platform/WidgetTree.h"
 #include "services/ServiceSettings.h"
 #include "services/SoundSettings.h"
+#include "toolkit/Image.h"
+#include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/StaffHireDialog.h"
 
 namespace tycoon {

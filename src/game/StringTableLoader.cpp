@@ -8,7 +8,7 @@
 
 #include "game/ContentError.h"
 #include "game/StringKeys.h"
-#include "platform/StringLocalizer.h"
+#include "toolkit/StringLocalizer.h"
 
 namespace tycoon {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/ExitDetector.h"
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

@@ -4,8 +4,8 @@
 #include "engine/FrameLoop.h"
 #include "engine/Subscriptions.h"
 #include "platform/AppHost.h"
-#include "platform/Button.h"
-#include "platform/Widget.h"
+#include "toolkit/Button.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

@@ -8,9 +8,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Subscriptions.h"
 #include "platform/AppHost.h"
-#include "platform/Button.h"
 #include "platform/KeyValueStore.h"
-#include "platform/Widget.h"
+#include "toolkit/Button.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/WidgetValues.h"
+#include "toolkit/WidgetValues.h"
 
 namespace tycoon {
 

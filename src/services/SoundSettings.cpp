@@ -1,6 +1,6 @@
 #include "services/SoundSettings.h"
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Subscriptions.h"
-#include "platform/Button.h"
-#include "platform/Toggle.h"
-#include "platform/Widget.h"
 #include "services/AudioPlayer.h"
+#include "toolkit/Button.h"
+#include "toolkit/Toggle.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Subscriptions.h"
-#include "platform/Image.h"
-#include "platform/Toggle.h"
-#include "platform/WidgetValues.h"
+#include "toolkit/Image.h"
+#include "toolkit/Toggle.h"
+#include "toolkit/WidgetValues.h"
 
 namespace tycoon {
 

@@ -1,6 +1,6 @@
 #include "ui/ArrowTaskMovementHorizontal.h"
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Subscriptions.h"
 #include "engine/FrameLoop.h"
 #include "engine/Subscriptions.h"
-#include "platform/Widget.h"
+#include "engine/Subscriptions.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

@@ -5,7 +5,7 @@
 
 #include "analytics/GameAnalytics.h"
 #include "services/AudioPlayer.h"
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Subscriptions.h"
 #include "engine/SceneObject.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Widget.h"
-#include "ui/DialogController.h"
+#include "engine/Subscriptions.h"
+#include "toolkit/Button.h"
+#include "toolkit/Image.h"
+#include "toolkit/Widget.h"
+#include "ui/model/DialogController.h"
 
 namespace tycoon {
 

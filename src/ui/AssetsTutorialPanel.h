@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/Subscriptions.h"
-#include "platform/Text.h"
-#include "platform/Widget.h"
+#include "toolkit/Text.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "services/AudioPlayer.h"
-#include "ui/DialogController.h"
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/DialogController.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 

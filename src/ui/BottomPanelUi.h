@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/Subscriptions.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Widget.h"
+#include "toolkit/Button.h"
+#include "toolkit/Image.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

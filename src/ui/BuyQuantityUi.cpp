@@ -1,6 +1,6 @@
 #include "ui/BuyQuantityUi.h"
 
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 

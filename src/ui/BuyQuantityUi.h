@@ -5,9 +5,9 @@
 
 #include "economy/BuyQuantityChoice.h"
 #include "engine/Subscriptions.h"
-#include "platform/Toggle.h"
-#include "platform/Widget.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/Toggle.h"
+#include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/RadioToggles.h"
 
 namespace tycoon {

@@ -1,6 +1,6 @@
 #include "ui/CurrentScreenDialog.h"
 
-#include "platform/StringLocalizer.h"
+#include "toolkit/StringLocalizer.h"
 
 namespace tycoon {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "engine/Subscriptions.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
-#include "platform/Widget.h"
-#include "ui/DialogController.h"
+#include "toolkit/Button.h"
+#include "toolkit/Text.h"
+#include "toolkit/Widget.h"
+#include "ui/model/DialogController.h"
 
 namespace tycoon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/FrameLoop.h"
-#include "platform/Widget.h"
+#include "toolkit/Widget.h"
 #include "ui/PictureSwing.h"
 
 namespace tycoon {

@@ -6,7 +6,7 @@
 #include "economy/Deposit.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "services/AudioPlayer.h"
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 

@@ -6,9 +6,9 @@
 
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
-#include "platform/Widget.h"
+#include "toolkit/Button.h"
+#include "toolkit/Text.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

@@ -10,8 +10,8 @@
 #include "economy/Mine.h"
 #include "economy/PurchaseTimes.h"
 #include "numerics/CurrencyDisplayer.h"
-#include "platform/StringLocalizer.h"
 #include "services/NotationChoice.h"
+#include "toolkit/StringLocalizer.h"
 #include "ui/DurationText.h"
 
 namespace tycoon {

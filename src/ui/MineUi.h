@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "engine/RoutineOwner.h"
-#include "engine/Subscriptions.h"
 #include "engine/FrameLoop.h"
+#include "engine/RoutineOwner.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

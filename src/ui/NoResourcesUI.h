@@ -3,10 +3,10 @@
 #include "economy/Deposit.h"
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Widget.h"
+#include "toolkit/Button.h"
+#include "toolkit/Image.h"
+#include "toolkit/Text.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/Subscriptions.h"
-#include "platform/Toggle.h"
-#include "platform/Widget.h"
-#include "platform/WidgetTree.h"
 #include "services/NotationChoice.h"
+#include "toolkit/Toggle.h"
+#include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/RadioToggles.h"
 
 namespace tycoon {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Subscriptions.h"
 #include "engine/FrameLoop.h"
 #include "engine/Subscriptions.h"
-#include "platform/RawImage.h"
+#include "engine/Subscriptions.h"
+#include "toolkit/RawImage.h"
 
 namespace tycoon {
 

@@ -1,6 +1,6 @@
 #include "ui/PictureSwing.h"
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

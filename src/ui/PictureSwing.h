@@ -2,8 +2,8 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Subscriptions.h"
-#include "platform/Widget.h"
-#include "platform/WidgetValues.h"
+#include "toolkit/Widget.h"
+#include "toolkit/WidgetValues.h"
 
 namespace tycoon {
 

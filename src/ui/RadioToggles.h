@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Subscriptions.h"
-#include "platform/Toggle.h"
+#include "toolkit/Toggle.h"
 
 namespace tycoon {
 

@@ -10,7 +10,7 @@
 #include "numerics/CurrencyDisplayer.h"
 #include "rewards/Appoint.h"
 #include "services/AudioPlayer.h"
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 namespace {

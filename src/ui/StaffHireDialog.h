@@ -6,8 +6,8 @@
 
 #include "engine/Event.h"
 #include "engine/Subscriptions.h"
-#include "platform/WidgetTree.h"
-#include "ui/DialogController.h"
+#include "toolkit/WidgetTree.h"
+#include "ui/model/DialogController.h"
 
 namespace tycoon {
 

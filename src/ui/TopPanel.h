@@ -2,8 +2,8 @@
 
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
-#include "platform/Text.h"
-#include "platform/Widget.h"
+#include "toolkit/Text.h"
+#include "toolkit/Widget.h"
 
 namespace tycoon {
 

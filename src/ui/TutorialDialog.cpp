@@ -1,8 +1,8 @@
 #include "ui/TutorialDialog.h"
 
-#include "platform/StringLocalizer.h"
-#include "platform/WidgetTree.h"
-#include "ui/TutorialStateMachine.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/WidgetTree.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 

@@ -12,9 +12,9 @@
 #include "game/MinePanelBuilder.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "platform/MemoryStringTables.h"
-#include "platform/StringLocalizer.h"
-#include "platform/WidgetTree.h"
 #include "services/NotationChoice.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/DurationText.h"
 #include "ui/MineUi.h"
 

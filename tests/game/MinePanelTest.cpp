@@ -8,8 +8,8 @@
 #include "economy/EconomyWorld.h"
 #include "game/MinePanelBuilder.h"
 #include "platform/MemoryStringTables.h"
-#include "platform/StringLocalizer.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/MineUi.h"
 
 namespace tycoon {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/ContentLoader.h"
-#include "platform/SaveText.h"
-#include "support/TempFolder.h"
 #include "platform/native/SqliteKeyValueStore.h"
 #include "platform/native/SqliteStorageBackend.h"
+#include "savefile/SaveText.h"
+#include "support/TempFolder.h"
 
 namespace tycoon {
 namespace {

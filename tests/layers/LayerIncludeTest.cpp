@@ -23,16 +23,21 @@ TEST(LayerRules, AllowOnlyIncludesOfTheOwnFolderAndOfLowerRows) {
       {"economy", "economy/Deposit.h", true},
       {"economy", "platform/KeyValueStore.h", true},
       {"economy", "numerics/BigRational.h", true},
-      {"game", "ui/DialogController.h", true},
+      {"game", "ui/MineUi.h", true},
       {"ui", "analytics/GameAnalytics.h", true},
       {"platform/native", "platform/KeyValueStore.h", true},
       {"platform/native", "engine/Log.h", true},
       {"platform/native", "platform/native/SqliteStorageBackend.h", true},
+      {"platform/web", "toolkit/WidgetTree.h", true},
+      {"ui", "ui/model/DialogController.h", true},
       {"engine", "numerics/BigRational.h", false},         // a sibling of its row
       {"rewards", "analytics/GameAnalytics.h", false},     // a sibling of its row
       {"rewards", "services/MainThreadDispatcher.h", false},
       {"economy", "rewards/Appoint.h", false},             // upwards
       {"platform", "economy/Deposit.h", false},
+      {"platform", "toolkit/Widget.h", false},
+      {"toolkit", "savefile/SaveText.h", false},         // a sibling of its row
+      {"ui/model", "ui/MineUi.h", false},                 // the views sit above their models
       {"numerics", "engine/Log.h", false},
       {"game", "platform/native/SqliteKeyValueStore.h", false},  // back ends are not included
       {"platform", "platform/testing/ManualClock.h", false},

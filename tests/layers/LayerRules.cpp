@@ -11,19 +11,22 @@ struct Layer {
   bool backEnd = false;
 };
 
-constexpr std::array<Layer, 12> Layers{{
+constexpr std::array<Layer, 15> Layers{{
     {"numerics", 0},
     {"engine", 0},
     {"platform", 1},
-    {"platform/native", 2, true},
-    {"platform/testing", 2, true},
-    {"platform/web", 2, true},
-    {"economy", 3},
-    {"rewards", 4},
-    {"analytics", 4},
-    {"services", 4},
-    {"ui", 5},
-    {"game", 6},
+    {"toolkit", 2},
+    {"savefile", 2},
+    {"platform/native", 3, true},
+    {"platform/testing", 3, true},
+    {"platform/web", 3, true},
+    {"economy", 4},
+    {"rewards", 5},
+    {"analytics", 5},
+    {"services", 5},
+    {"ui/model", 6},
+    {"ui", 7},
+    {"game", 8},
 }};
 
 const Layer* Find(std::string_view folder) {

@@ -9,11 +9,11 @@
 #include "engine/FrameLoop.h"
 #include "game/ExitDetectorBuilder.h"
 #include "game/PrivacyPolicyBuilder.h"
-#include "platform/WidgetTree.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
 #include "services/ExitDetector.h"
 #include "services/PrivacyPolicy.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 namespace {

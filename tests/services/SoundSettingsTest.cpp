@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/SoundSettingsBuilder.h"
-#include "platform/WidgetTree.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "services/SwitchToggle.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 namespace {

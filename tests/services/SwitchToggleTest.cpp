@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 namespace {

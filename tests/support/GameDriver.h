@@ -18,7 +18,6 @@
 #include "game/ScreenPictures.h"
 #include "game/StringTableLoader.h"
 #include "platform/MemoryStringTables.h"
-#include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
@@ -29,6 +28,7 @@
 #include "services/ServiceSettings.h"
 #include "support/BorrowedClock.h"
 #include "support/BorrowedStore.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon::testing {
 

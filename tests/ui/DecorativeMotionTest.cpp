@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/FrameLoop.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/ArrowTaskMovementHorizontal.h"
 #include "ui/ImageMovementHorizontal.h"
 #include "ui/ImageMovementVertical.h"

@@ -1,4 +1,4 @@
-#include "ui/DialogController.h"
+#include "ui/model/DialogController.h"
 
 #include <gtest/gtest.h>
 

@@ -12,25 +12,25 @@
 #include <vector>
 
 #include "economy/EconomyWorld.h"
+#include "economy/SaveKeys.h"
 #include "engine/FrameLoop.h"
 #include "game/GameContent.h"
 #include "game/GameModel.h"
-#include "game/GameServices.h"
-#include "game/ScreenPictures.h"
 #include "game/GameScene.h"
+#include "game/GameServices.h"
 #include "game/MotionContent.h"
+#include "game/ScreenPictures.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/MemoryStringTables.h"
-#include "platform/StringLocalizer.h"
-#include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
-#include "economy/SaveKeys.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/ServiceSettings.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon::testing {
 

@@ -7,13 +7,13 @@
 #include "economy/Deposit.h"
 #include "engine/FrameLoop.h"
 #include "platform/MemoryStringTables.h"
-#include "platform/StringLocalizer.h"
-#include "platform/WidgetTree.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
+#include "toolkit/StringLocalizer.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/AssetsTutorialPanel.h"
 #include "ui/TutorialDialog.h"
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/TutorialStateMachine.h"
+#include "ui/model/TutorialStateMachine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/Log.h"
-#include "platform/WidgetChangeEncoder.h"
+#include "toolkit/WidgetChangeEncoder.h"
 
 namespace {
 

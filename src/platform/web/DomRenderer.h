@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/WidgetChange.h"
-#include "platform/WidgetTree.h"
+#include "toolkit/WidgetChange.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 

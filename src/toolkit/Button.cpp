@@ -1,0 +1,35 @@
+#include "toolkit/Button.h"
+
+namespace tycoon {
+
+void Button::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  Changing(WidgetProperty::Enabled);
+  _enabled = enabled;
+}
+
+void Button::SetInteractable(bool interactable) {
+  if (_interactable == interactable) return;
+  Changing(WidgetProperty::Interactable);
+  _interactable = interactable;
+}
+
+bool Button::IsPressable() const {
+  return ActiveInHierarchy() && _enabled && _interactable && PressGetsThrough();
+}
+
+bool Button::Press() {
+  if (!IsPressable()) return false;
+  Pressed.Raise();
+  return true;
+}
+
+WidgetChange::Value Button::PropertyValue(WidgetProperty property) const {
+  switch (property) {
+    case WidgetProperty::Enabled: return _enabled;
+    case WidgetProperty::Interactable: return _interactable;
+    default: return Widget::PropertyValue(property);
+  }
+}
+
+}  // namespace tycoon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "toolkit/Widget.h"
+
+namespace tycoon {
+
+// A button. A press reaches its handlers only if, at that moment, the button is active in the
+// hierarchy, enabled and interactable, and no visible dialog above it blocks it: a second tap in
+// the same frame on a button the first one switched off or hid does nothing.
+class Button final : public Widget {
+ public:
+  static constexpr WidgetKind StaticKind = WidgetKind::Button;
+  Button() : Widget(StaticKind) {}
+
+  // The component switched on or off ("enabled"); off, the button ignores presses.
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool Interactable() const { return _interactable; }
+  void SetInteractable(bool interactable);
+  // Also false while a dialog above it blocks it.
+  bool IsPressable() const;
+
+  // The player's press. True when it reached the handlers.
+  bool Press();
+
+  Event<> Pressed;
+
+  WidgetChange::Value PropertyValue(WidgetProperty property) const override;
+
+ private:
+  bool _enabled = true;
+  bool _interactable = true;
+};
+
+}  // namespace tycoon

@@ -1,0 +1,35 @@
+#include "toolkit/WidgetValues.h"
+
+namespace tycoon {
+
+const char* ToString(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::Object: return "object";
+    case WidgetKind::Button: return "button";
+    case WidgetKind::Image: return "image";
+    case WidgetKind::Text: return "text";
+    case WidgetKind::Group: return "group";
+    case WidgetKind::Toggle: return "toggle";
+    case WidgetKind::RawImage: return "raw-image";
+  }
+  return "?";
+}
+
+const char* ToString(WidgetProperty property) {
+  switch (property) {
+    case WidgetProperty::Active: return "active";
+    case WidgetProperty::Position: return "position";
+    case WidgetProperty::Scale: return "scale";
+    case WidgetProperty::Enabled: return "enabled";
+    case WidgetProperty::Interactable: return "interactable";
+    case WidgetProperty::Picture: return "picture";
+    case WidgetProperty::Tint: return "tint";
+    case WidgetProperty::Text: return "text";
+    case WidgetProperty::Alpha: return "alpha";
+    case WidgetProperty::Value: return "value";
+    case WidgetProperty::Rect: return "rect";
+  }
+  return "?";
+}
+
+}  // namespace tycoon
