@@ -176,7 +176,8 @@ test('a refused import changes nothing and says why', async () => {
     ['no start marker', fixtureText.replace('TYCOON-SAVE-BEGIN', ''), /not a saved game/],
     ['not base-anything at all', fixtureText.replace(/^data:\n[^\n]*/m, 'data:\n<script>alert(1)</script>!!'), /not in the form/],
     ['an empty paste', '   \n', /nothing to import/],
-    ['a 50 MB paste', 'x'.repeat(50 * 1024 * 1024), /far too long/],
+    // One character over the longest text the game reads: the refusal any longer paste gets.
+    ['a paste of 4 MB and one character', 'x'.repeat(4 * 1024 * 1024 + 1), /far too long/],
   ];
   const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234' });
   await openGame(browser.context, browser.url, { page });

@@ -203,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, testing::ValuesIn(BrokenCas
 // file, item and field.
 struct BrokenTextCase {
   const char* name;
-  std::string mines;  // the mines document's text
+  // The mines document's text, built when its case runs: one of them is 50 MB, which every test
+  // process of this program would otherwise build at its start.
+  std::string (*mines)();
   const char* message;
 };
 
@@ -213,7 +215,7 @@ class BrokenContentTextTest : public testing::TestWithParam<BrokenTextCase> {};
 
 TEST_P(BrokenContentTextTest, IsRefusedWithAMessageNamingFileItemAndField) {
   try {
-    ContentLoader::Parse("content/mines.json", GetParam().mines, "content/locks.json",
+    ContentLoader::Parse("content/mines.json", GetParam().mines(), "content/locks.json",
                          ValidLocks().dump());
     FAIL() << "broken content was accepted";
   } catch (const ContentError& error) {
@@ -230,16 +232,16 @@ std::string WithSecondMineField(const std::string& field) {
 
 const BrokenTextCase BrokenTextCases[] = {
     // The last one would silently win: an income of 1 became 999 999 999.
-    {"KeyWrittenTwice", WithSecondMineField("\"income\":\"999999999\""),
+    {"KeyWrittenTwice", [] { return WithSecondMineField("\"income\":\"999999999\""); },
      "content/mines.json, mine 2, field \"income\": written twice in one object"},
     {"StaffKeyWrittenTwice",
      [] {
        std::string text = ValidMines().dump();
        const auto at = text.find("\"amount\":\"400\"");
        return text.insert(at, "\"amount\":\"1\",");
-     }(),
+     },
      "content/mines.json, mine 1, field \"manager.amount\": written twice in one object"},
-    {"NumberBeyondTheDoubleRange", WithSecondMineField("\"priceFactor\":1e400"),
+    {"NumberBeyondTheDoubleRange", [] { return WithSecondMineField("\"priceFactor\":1e400"); },
      "content/mines.json, mine 2, field \"priceFactor\": [json.exception.out_of_range.406] "
      "number overflow parsing '1e400'"},
     {"HugeValueInAMessage",
@@ -247,7 +249,7 @@ const BrokenTextCase BrokenTextCases[] = {
        Json mines = ValidMines();
        mines["mines"][0]["price"] = std::string(50'000'000, '7') + "x";
        return mines.dump();
-     }(),
+     },
      "content/mines.json, mine 1 (save id 1), field \"price\": "
      "\"77777777777777777777777777777777777777777777777777777777777777777777777777777777... "
      "(50000001 characters)\" is not a decimal whole number"},
