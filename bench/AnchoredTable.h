@@ -2,7 +2,9 @@
 
 // A console reporter that also prints, at the end of the run, each figure next to its anchor:
 // benchmarks named "OP/SIZE/ours" and "OP/SIZE/ANCHOR" (mpq, mpz_get_str, ...) form one row with
-// the ratio ours / anchor. Both were measured in this run, on the same operands.
+// the ratio ours / anchor. Both were measured in this run, on the same operands. With
+// --benchmark_repetitions each side shows its fastest repetition: on a shared machine the other
+// loads only ever add time.
 
 #include <benchmark/benchmark.h>
 
@@ -30,11 +32,14 @@ class AnchoredTable final : public benchmark::ConsoleReporter {
       const std::string side = name.substr(slash + 1);
       if (_rows.find(row) == _rows.end()) _order.push_back(row);
       Row& r = _rows[row];
-      const double ns = run.GetAdjustedRealTime() * NanosecondsPer(run.time_unit);
+      // The thread's own CPU time: what a shared machine's other loads take from the wall clock
+      // while this one waits for a core is not the operation's.
+      const double ns = run.GetAdjustedCPUTime() * NanosecondsPer(run.time_unit);
+      const auto fastest = [ns](double& kept) { kept = kept > 0 && kept < ns ? kept : ns; };
       if (side == "ours") {
-        r.ours = ns;
+        fastest(r.ours);
       } else {
-        r.anchor = ns;
+        fastest(r.anchor);
         r.anchorName = side;
       }
     }

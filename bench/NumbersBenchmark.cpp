@@ -13,6 +13,7 @@
 #include "AnchoredTable.h"
 #include "numerics/BigRational.h"
 #include "numerics/CurrencyDisplayer.h"
+#include "numerics/PreparedFactor.h"
 #include "support/GmpOracle.h"
 
 namespace tycoon {
@@ -95,6 +96,24 @@ void RegisterOperations() {
     Pair("multiply by 115/100", digits, "mpq",
          [=](benchmark::State& s) {
            for (auto _ : s) benchmark::DoNotOptimize(a.ours * priceFactor.ours);
+         },
+         [=](benchmark::State& s) {
+           mpq_class r;
+           for (auto _ : s) {
+             mpq_mul(r.get_mpq_t(), a.gmp.get_mpq_t(), priceFactor.gmp.get_mpq_t());
+             benchmark::DoNotOptimize(r);
+           }
+         });
+    // As a price grows at a purchase: the factor prepared once, the product written over the
+    // storage of the one before, as mpq_mul writes over its result.
+    Pair("multiply by prepared 115/100", digits, "mpq",
+         [=](benchmark::State& s) {
+           const PreparedFactor factor(priceFactor.ours);
+           BigRational r;
+           for (auto _ : s) {
+             BigRational::MultiplyInto(r, a.ours, factor);
+             benchmark::DoNotOptimize(r);
+           }
          },
          [=](benchmark::State& s) {
            mpq_class r;

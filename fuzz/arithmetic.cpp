@@ -1,7 +1,8 @@
 // The four operations, += and the order of BigRational against Boost's own rationals: the bytes
 // give two operands, each either built by the game's arithmetic (canonical) or as a plain
-// numerator/denominator pair, with either sign. Every result must be the canonical form of the
-// exact value, whichever road computed it.
+// numerator/denominator pair, with either sign, and a small factor of up to four bytes over up
+// to four bytes. Every result must be the canonical form of the exact value, whichever road
+// computed it, and the products by a prepared factor those of the factor's value.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +10,11 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "numerics/BigRational.h"
+#include "numerics/PreparedFactor.h"
 
 using tycoon::BigInteger;
 using tycoon::BigRational;
+using tycoon::PreparedFactor;
 using Exact = boost::multiprecision::cpp_rational;
 using ExactInteger = boost::multiprecision::cpp_int;
 
@@ -56,6 +59,15 @@ ExactInteger Theirs(const BigInteger& value) {
     rest /= 65536;
   }
   return value.sign() < 0 ? ExactInteger(-result) : result;
+}
+
+// Up to four bytes, so that factors reach past the machine-word limits of the small ones.
+ExactInteger TakeShort(const uint8_t*& data, size_t& size) {
+  ExactInteger value = 0;
+  for (size_t count = TakeByte(data, size) % 5; count > 0 && size > 0; --count) {
+    value = value * 256 + TakeByte(data, size);
+  }
+  return value;
 }
 
 struct Operand {
@@ -104,11 +116,40 @@ void ExpectCanonical(const BigRational& r, const Exact& value) {
   }
 }
 
+bool SameParts(const BigRational& a, const BigRational& b) {
+  return a.WholePart() == b.WholePart() &&
+         a.FractionalPart().Numerator() == b.FractionalPart().Numerator() &&
+         a.FractionalPart().Denominator() == b.FractionalPart().Denominator();
+}
+
+// value times factor, prepared: new, over other storage, and in place, each as Multiply has it.
+void ExpectPreparedProducts(const BigRational& value, const BigRational& factor,
+                            const Exact& exact) {
+  const BigRational expected = BigRational::Multiply(value, factor);
+  ExpectCanonical(expected, exact);
+  const PreparedFactor prepared(factor);
+  if (!SameParts(value * prepared, expected)) __builtin_trap();
+  BigRational over = factor;
+  BigRational::MultiplyInto(over, value, prepared);
+  if (!SameParts(over, expected)) __builtin_trap();
+  BigRational inPlace = value;
+  inPlace *= prepared;
+  if (!SameParts(inPlace, expected)) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Operand a = Next(data, size);
   const Operand b = Next(data, size);
+  const uint8_t signs = TakeByte(data, size);
+  const ExactInteger top = TakeShort(data, size);
+  const ExactInteger bottom = TakeShort(data, size) + 1;
+  const ExactInteger n = (signs & 1) != 0 ? ExactInteger(-top) : top;
+  const BigRational small = (signs & 2) != 0 ? BigRational(Ours(n), Ours(bottom))
+                                             : BigRational::Reduce(BigRational(Ours(n), Ours(bottom)));
+  ExpectPreparedProducts(a.value, small, a.exact * Exact(n, bottom));
+  ExpectPreparedProducts(a.value, b.value, a.exact * b.exact);
   if (a.canonical) ExpectCanonical(a.value, a.exact);
   ExpectCanonical(BigRational::Add(a.value, b.value), a.exact + b.exact);
   ExpectCanonical(BigRational::Subtract(a.value, b.value), a.exact - b.exact);

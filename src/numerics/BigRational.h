@@ -18,6 +18,8 @@
 
 namespace tycoon {
 
+class PreparedFactor;
+
 // The exact amount: a signed whole part plus a fraction whose magnitude extends the whole part
 // away from zero, so (-5, 1/2) is -5 1/2. Every constructor normalises the sign; arithmetic
 // results are canonical: WholePart is the value truncated toward zero and the fraction is proper,
@@ -154,6 +156,16 @@ class BigRational {
   // Add(*this, addend), kept in this value's own storage where it can be: money grows by a
   // payment many times a second.
   BigRational& operator+=(const BigRational& addend);
+  // Products by a factor prepared once (PreparedFactor.h), part for part those of
+  // Multiply(value, factor.Value()). MultiplyInto writes over result's own storage, which may be
+  // value itself: a price grows by its factor at every purchase.
+  static void MultiplyInto(BigRational& result, const BigRational& value,
+                           const PreparedFactor& factor);
+  friend BigRational operator*(const BigRational& value, const PreparedFactor& factor);
+  BigRational& operator*=(const PreparedFactor& factor) {
+    MultiplyInto(*this, *this, factor);
+    return *this;
+  }
   BigRational& operator++() { return *this = Add(*this, One()); }
   BigRational& operator--() { return *this = Subtract(*this, One()); }
   BigRational operator++(int) {
@@ -246,9 +258,17 @@ class BigRational {
     std::uint64_t denominator;
   };
   static std::optional<SmallRatio> AsSmallRatio(const BigRational& value);
+  friend class PreparedFactor;
   // value * (numerator/denominator) for a canonical non-zero value and a small factor in lowest
-  // terms: only divisions by the factor's parts, no product of the value's long parts.
+  // terms: only short passes by the factor's parts, no product of the value's long parts.
   static BigRational MultiplyBySmall(const BigRational& value, const SmallRatio& factor);
+  // The same canonical parts written into whole, numerator and denominator, none of which may be
+  // value's own.
+  static void MultiplyBySmallInto(const BigRational& value, const SmallRatio& factor,
+                                  BigInteger& whole, BigInteger& numerator,
+                                  BigInteger& denominator);
+  // Whether value * factor takes the small factor's road, and the canonical value it starts from.
+  static bool TakesSmallRoad(const BigRational& value);
   // whole + numerator/denominator in canonical form, for a fraction in lowest terms with a
   // positive denominator and a magnitude below 2; nothing for zero.
   static std::optional<BigRational> WholePlusFraction(BigInteger whole, BigInteger numerator,

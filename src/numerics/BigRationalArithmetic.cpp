@@ -10,6 +10,7 @@
 #include <boost/multiprecision/integer.hpp>
 
 #include "numerics/IntegerDivision.h"
+#include "numerics/PreparedFactor.h"
 
 namespace tycoon {
 
@@ -22,6 +23,12 @@ struct Temporaries {
   BigInteger c;
   BigInteger d;
   BigInteger e;
+  // A product by a prepared factor, before it trades places with the result's parts.
+  BigInteger whole;
+  BigInteger numerator;
+  BigInteger denominator;
+  // For the word operations of the cpp_int backend.
+  BigInteger word;
 };
 
 Temporaries& Scratch() {
@@ -331,70 +338,241 @@ std::optional<BigRational::SmallRatio> BigRational::AsSmallRatio(const BigRation
   return ratio;
 }
 
+namespace {
+
+// Products and quotients by one machine word, into storage that is reused. Every word passed is
+// below 2^32, so GMP's unsigned long (32 bits in wasm) holds it.
+#if defined(TYCOON_BIGINT_GMP)
+mpz_ptr Z(BigInteger& x) { return x.backend().data(); }
+mpz_srcptr Z(const BigInteger& x) { return x.backend().data(); }
+void MultiplyWord(BigInteger& result, const BigInteger& a, std::uint64_t m) {
+  mpz_mul_ui(Z(result), Z(a), static_cast<unsigned long>(m));
+}
+// result += |a| * m.
+void AddMagnitudeTimesWord(BigInteger& result, const BigInteger& a, std::uint64_t m) {
+  if (a.sign() < 0) {
+    mpz_submul_ui(Z(result), Z(a), static_cast<unsigned long>(m));
+  } else {
+    mpz_addmul_ui(Z(result), Z(a), static_cast<unsigned long>(m));
+  }
+}
+// result = a / m for a >= 0; the remainder.
+std::uint64_t DivideByWord(BigInteger& result, const BigInteger& a, std::uint64_t m) {
+  return mpz_tdiv_q_ui(Z(result), Z(a), static_cast<unsigned long>(m));
+}
+std::uint64_t RemainderByWord(const BigInteger& a, std::uint64_t m) {
+  return mpz_tdiv_ui(Z(a), static_cast<unsigned long>(m));
+}
+void DivideExactlyByWord(BigInteger& x, std::uint64_t m) {
+  mpz_divexact_ui(Z(x), Z(x), static_cast<unsigned long>(m));
+}
+// |x| when it fits in 64 bits.
+bool MagnitudeInWord(const BigInteger& x, std::uint64_t& magnitude) {
+  if (mpz_sizeinbase(Z(x), 2) > 64) return false;
+  magnitude = mpz_getlimbn(Z(x), 0);
+  if constexpr (GMP_NUMB_BITS < 64) {
+    magnitude |= static_cast<std::uint64_t>(mpz_getlimbn(Z(x), 1)) << GMP_NUMB_BITS;
+  }
+  return true;
+}
+#else
+void MultiplyWord(BigInteger& result, const BigInteger& a, std::uint64_t m) {
+  result = a;
+  result *= m;
+}
+void AddMagnitudeTimesWord(BigInteger& result, const BigInteger& a, std::uint64_t m) {
+  BigInteger& term = Scratch().word;
+  term = a;
+  term *= m;
+  if (term.sign() < 0) {
+    result -= term;
+  } else {
+    result += term;
+  }
+}
+std::uint64_t DivideByWord(BigInteger& result, const BigInteger& a, std::uint64_t m) {
+  const auto rest = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(a, m));
+  result = a;
+  result /= m;
+  return rest;
+}
+std::uint64_t RemainderByWord(const BigInteger& a, std::uint64_t m) {
+  return static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(a, m));
+}
+void DivideExactlyByWord(BigInteger& x, std::uint64_t m) { x /= m; }
+bool MagnitudeInWord(const BigInteger& x, std::uint64_t& magnitude) {
+  constexpr std::uint64_t Word = std::numeric_limits<std::uint64_t>::max();
+  if (x.sign() >= 0) {
+    if (x > Word) return false;
+    magnitude = x.convert_to<std::uint64_t>();
+    return true;
+  }
+  BigInteger& positive = Scratch().word;
+  positive = x;
+  positive.backend().negate();
+  if (positive > Word) return false;
+  magnitude = positive.convert_to<std::uint64_t>();
+  return true;
+}
+#endif
+
+__extension__ typedef unsigned __int128 Wide;
+
+void AssignWide(BigInteger& x, Wide value) {
+  const auto low = static_cast<std::uint64_t>(value);
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  if (high == 0) {
+    x = low;
+    return;
+  }
+  x = high;
+  x <<= 64;
+  x += low;
+}
+
+// Divides both by gcd(rest mod q, q) and by gcd(d mod p, p), each below 2^32.
+void CancelByWords(BigInteger& numerator, BigInteger& denominator, std::uint64_t g1,
+                   std::uint64_t g2) {
+  if (g1 != 1) {
+    DivideExactlyByWord(numerator, g1);
+    DivideExactlyByWord(denominator, g1);
+  }
+  if (g2 != 1) {
+    DivideExactlyByWord(numerator, g2);
+    DivideExactlyByWord(denominator, g2);
+  }
+}
+
+}  // namespace
+
+bool BigRational::TakesSmallRoad(const BigRational& value) {
+  return !value.IsZero() && (IsKnownCanonical(value) || CanReduce(value));
+}
+
 BigRational BigRational::MultiplyBySmall(const BigRational& value, const SmallRatio& factor) {
+  // Empty integers take their storage at the first write, at the size it needs.
+  BigInteger whole;
+  BigInteger numerator;
+  BigInteger denominator;
+  MultiplyBySmallInto(value, factor, whole, numerator, denominator);
+  return BigRational(std::move(whole), std::move(numerator), std::move(denominator),
+                     CanonicalTag{});
+}
+
+void BigRational::MultiplyBySmallInto(const BigRational& value, const SmallRatio& factor,
+                                      BigInteger& whole, BigInteger& numerator,
+                                      BigInteger& denominator) {
   const BigInteger& w = value._wholePart;
   const Fraction& f = value._fractionalPart;
   const std::uint64_t p = factor.numerator;
   const std::uint64_t q = factor.denominator;
   const bool negative = (w.sign() < 0 || (w.is_zero() && f.Numerator().sign() < 0)) !=
                         factor.negative;
+  const bool hasFraction = !f.IsZero();
   // |value| = W + n/d. W*p = q1*q + r1, so |value|*p/q = q1 + (r1*d + n*p)/(d*q), and the second
-  // part is below 1 + p/q: one short division splits it.
-  BigInteger whole = w * p;
-  if (whole.sign() < 0) whole.backend().negate();
-  std::uint64_t r1 = 0;
-  if (q != 1) {
-    if (whole <= std::numeric_limits<std::uint64_t>::max()) {
-      const auto w64 = whole.convert_to<std::uint64_t>();
-      r1 = w64 % q;
-      whole = w64 / q;
-    } else {
-      r1 = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(whole, q));
-      whole /= q;
+  // part is below 1 + p/q. What cancels, both factors being in lowest terms, is gcd(the improper
+  // numerator, q), read from the rest, times gcd(p, d).
+  std::uint64_t w64 = 0;
+  std::uint64_t d64 = 1;
+  std::uint64_t n64 = 0;
+  constexpr std::uint64_t Half = std::uint64_t{1} << 32;
+  if (MagnitudeInWord(w, w64) &&
+      (!hasFraction || (MagnitudeInWord(f.Denominator(), d64) && d64 < Half &&
+                        MagnitudeInWord(f.Numerator(), n64)))) {
+    // In machine words: an amount below 2^64 with a denominator below 2^32.
+    const Wide scaled = static_cast<Wide>(w64) * p;
+    Wide wholeWide = scaled / q;
+    const auto r1 = static_cast<std::uint64_t>(scaled % q);
+    const std::uint64_t den = d64 * q;
+    const Wide top = static_cast<Wide>(r1) * d64 + static_cast<Wide>(n64) * p;
+    wholeWide += top / den;
+    std::uint64_t rest = static_cast<std::uint64_t>(top % den);
+    std::uint64_t lowest = den;
+    if (rest != 0) {
+      const std::uint64_t g1 = q == 1 ? 1 : std::gcd(rest % q, q);
+      const std::uint64_t g2 = p == 1 ? 1 : std::gcd(d64 % p, p);
+      rest /= g1 * g2;
+      lowest /= g1 * g2;
     }
-  }
-  if (f.IsZero() && r1 == 0) {
-    if (negative) whole.backend().negate();
-    return BigRational(std::move(whole), CanonicalTag{});
-  }
-  const BigInteger& d = f.IsZero() ? IntegerOne() : f.Denominator();
-  Temporaries& t = Scratch();
-  BigInteger& top = t.a;
-  top = d;
-  top *= r1;
-  if (!f.IsZero()) {
-    BigInteger& part = t.b;
-    part = f.Numerator();
-    part *= p;
-    if (part.sign() < 0) part.backend().negate();
-    top += part;
-  }
-  BigInteger denominator = d * q;
-  BigInteger& more = t.c;
-  BigInteger rest;
-  boost::multiprecision::divide_qr(top, denominator, more, rest);
-  whole += more;
-  if (rest.is_zero()) {
-    if (negative) whole.backend().negate();
-    return BigRational(std::move(whole), CanonicalTag{});
-  }
-  // Both factors are in lowest terms, so what cancels is gcd(improper numerator, q), read from
-  // the rest, times gcd(p, d).
-  const std::uint64_t g1 = q == 1 ? 1 : std::gcd(ModulusOf(rest, q), q);
-  const std::uint64_t g2 = p == 1 ? 1 : std::gcd(ModulusOf(d, p), p);
-  const std::uint64_t cancel = g1 * g2;
-  if (cancel != 1) {
-    rest /= cancel;
-    denominator /= cancel;
+    AssignWide(whole, wholeWide);
+    numerator = rest;
+    denominator = rest == 0 ? 1 : lowest;
+  } else {
+    MultiplyWord(whole, w, p);
+    if (whole.sign() < 0) whole.backend().negate();
+    const std::uint64_t r1 = q == 1 ? 0 : DivideByWord(whole, whole, q);
+    if (!hasFraction) {
+      const std::uint64_t g = std::gcd(r1, q);
+      numerator = r1 / g;
+      denominator = r1 == 0 ? 1 : q / g;
+    } else {
+      const BigInteger& d = f.Denominator();
+      MultiplyWord(numerator, d, r1);
+      AddMagnitudeTimesWord(numerator, f.Numerator(), p);
+      MultiplyWord(denominator, d, q);
+      if (numerator >= denominator) {
+        if (p <= 2 * q) {
+          // At most two whole steps.
+          numerator -= denominator;
+          whole += 1;
+          if (numerator >= denominator) {
+            numerator -= denominator;
+            whole += 1;
+          }
+        } else {
+          Temporaries& t = Scratch();
+          boost::multiprecision::divide_qr(numerator, denominator, t.c, t.d);
+          whole += t.c;
+          numerator.swap(t.d);
+        }
+      }
+      if (numerator.is_zero()) {
+        denominator = 1;
+      } else {
+        const std::uint64_t g1 = q == 1 ? 1 : std::gcd(RemainderByWord(numerator, q), q);
+        const std::uint64_t g2 = p == 1 ? 1 : std::gcd(RemainderByWord(d, p), p);
+        CancelByWords(numerator, denominator, g1, g2);
+      }
+    }
   }
   if (negative) {
     if (whole.is_zero()) {
-      rest.backend().negate();
+      numerator.backend().negate();
     } else {
       whole.backend().negate();
     }
   }
-  return BigRational(std::move(whole), std::move(rest), std::move(denominator), CanonicalTag{});
+}
+
+void BigRational::MultiplyInto(BigRational& result, const BigRational& value,
+                               const PreparedFactor& factor) {
+  if (!factor._small || !TakesSmallRoad(value)) {
+    result = Multiply(value, factor._value);
+    return;
+  }
+  const SmallRatio ratio{factor._negative, factor._numerator, factor._denominator};
+  Temporaries& t = Scratch();
+  if (IsKnownCanonical(value)) {
+    MultiplyBySmallInto(value, ratio, t.whole, t.numerator, t.denominator);
+  } else {
+    MultiplyBySmallInto(Reduce(value), ratio, t.whole, t.numerator, t.denominator);
+  }
+  // The parts trade places with the working storage, which keeps the result's old buffers for
+  // the next product.
+  result._wholePart.swap(t.whole);
+  result._fractionalPart._numerator.swap(t.numerator);
+  result._fractionalPart._denominator.swap(t.denominator);
+  result._isCanonical = true;
+}
+
+BigRational operator*(const BigRational& value, const PreparedFactor& factor) {
+  if (!factor._small || !BigRational::TakesSmallRoad(value)) {
+    return BigRational::Multiply(value, factor._value);
+  }
+  const BigRational::SmallRatio ratio{factor._negative, factor._numerator, factor._denominator};
+  return BigRational::IsKnownCanonical(value)
+             ? BigRational::MultiplyBySmall(value, ratio)
+             : BigRational::MultiplyBySmall(BigRational::Reduce(value), ratio);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "numerics/BigRational.h"
 #include "numerics/InvalidArgumentError.h"
+#include "numerics/PreparedFactor.h"
 #include "support/GmpOracle.h"
 
 namespace tycoon {
@@ -53,6 +54,27 @@ mpq_class ValueOf(const BigRational& r) {
   mpq_class q(w < 0 ? mpz_class(w * d - n) : mpz_class(w * d + n), d);
   q.canonicalize();
   return q;
+}
+
+void ExpectSameParts(const BigRational& r, const BigRational& expected, const std::string& what) {
+  ASSERT_EQ(r.WholePart(), expected.WholePart()) << what;
+  ASSERT_EQ(r.FractionalPart().Numerator(), expected.FractionalPart().Numerator()) << what;
+  ASSERT_EQ(r.FractionalPart().Denominator(), expected.FractionalPart().Denominator()) << what;
+}
+
+// b prepared as a factor multiplies a into the parts of Multiply(a, b): as a new value, over the
+// storage of a value of another size (reused, which carries buffers from product to product),
+// and in place.
+void ExpectProductsByPreparedFactor(const BigRational& a, const BigRational& b,
+                                    BigRational& reused, const std::string& what) {
+  const BigRational expected = BigRational::Multiply(a, b);
+  const PreparedFactor factor(b);
+  ExpectSameParts(a * factor, expected, "a * factor " + what);
+  BigRational::MultiplyInto(reused, a, factor);
+  ExpectSameParts(reused, expected, "MultiplyInto " + what);
+  BigRational inPlace = a;
+  inPlace *= factor;
+  ExpectSameParts(inPlace, expected, "*= " + what);
 }
 
 class Oracle : public ::testing::Test {
@@ -141,6 +163,7 @@ class Oracle : public ::testing::Test {
 TEST_F(Oracle, ArithmeticComparisonAndCanonicalForm) {
   constexpr int Pairs = 4000;
   checks = 0;
+  BigRational reused;
   for (int i = 0; i < Pairs; ++i) {
     const Operand a = Next();
     const Operand b = Next();
@@ -151,6 +174,7 @@ TEST_F(Oracle, ArithmeticComparisonAndCanonicalForm) {
     ExpectCanonical(BigRational::Add(a.value, b.value), a.exact + b.exact, dd, "Add " + what);
     ExpectCanonical(BigRational::Subtract(a.value, b.value), a.exact - b.exact, dd, "Subtract " + what);
     ExpectCanonical(BigRational::Multiply(a.value, b.value), a.exact * b.exact, dd, "Multiply " + what);
+    ExpectProductsByPreparedFactor(a.value, b.value, reused, what);
     if (b.exact != 0) {
       ExpectCanonical(BigRational::Divide(a.value, b.value), a.exact / b.exact,
                       a.improperDenominator * b.improperNumerator, "Divide " + what);
@@ -198,10 +222,13 @@ constexpr Shape PlayShapes[] = {
     {200, 40, "a long price"},
     {0, 60, "an amount below 1"},
     {3, 2, "a small amount"},
+    {20, 10, "an amount at the edge of a machine word"},
 };
 
 constexpr std::pair<long, long> SmallFactors[] = {
-    {115, 100}, {23, 20}, {3, 1}, {1, 7}, {450003, 100}, {-7, 3}, {2, 4}, {1, 1}, {-1, 1}};
+    {115, 100}, {23, 20}, {3, 1}, {1, 7}, {450003, 100}, {-7, 3}, {2, 4}, {1, 1}, {-1, 1},
+    // At the edge of the small factors: parts just below 2^31.
+    {2147483647, 2147483646}, {-2147483646, 3}, {1, 2147483647}};
 
 TEST_F(Oracle, ShapesOfPlay) {
   std::vector<Operand> operands;
@@ -232,6 +259,7 @@ TEST_F(Oracle, ShapesOfPlay) {
       operands.push_back(o);
     }
   }
+  BigRational reused;
   for (const Operand& a : operands) {
     for (const Operand& b : operands) {
       const std::string what = a.label + " and " + b.label;
@@ -241,6 +269,7 @@ TEST_F(Oracle, ShapesOfPlay) {
                       "Subtract " + what);
       ExpectCanonical(BigRational::Multiply(a.value, b.value), a.exact * b.exact, dd,
                       "Multiply " + what);
+      ExpectProductsByPreparedFactor(a.value, b.value, reused, what);
       ExpectCanonical(BigRational::Divide(a.value, b.value), a.exact / b.exact,
                       a.improperDenominator * b.improperNumerator, "Divide " + what);
       BigRational sum = a.value;
