@@ -12,7 +12,7 @@ constexpr std::array<std::int32_t, LevelRule::LastTableLevel + 1> FirstMinePrice
 
 }  // namespace
 
-LevelRule::Changed LevelRule::Apply(State& state, const BigRational& coefficient,
+LevelRule::Changed LevelRule::Apply(State& state, const PreparedFactor& coefficient,
                                     bool isFirstMine) {
   Changed changed;
   if (isFirstMine && state.level >= 0 && state.level <= LastTableLevel) {
@@ -32,7 +32,7 @@ LevelRule::Changed LevelRule::Apply(State& state, const BigRational& coefficient
       }
     }
     if (addStep) state.income = state.income + state.step;
-    state.price = state.price * coefficient;
+    state.price *= coefficient;
   }
   state.level = state.level + 1;
   return changed;

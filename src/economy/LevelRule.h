@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numerics/BigRational.h"
+#include "numerics/PreparedFactor.h"
 
 namespace tycoon {
 
@@ -32,7 +33,9 @@ class LevelRule {
   // Every such level halves the cycle, or doubles income and step once it has reached zero.
   static constexpr std::int32_t MilestoneEvery = 25;
 
-  static Changed Apply(State& state, const BigRational& coefficient, bool isFirstMine);
+  // The price grows by the coefficient, prepared once per mine: a purchase of many levels
+  // applies it at every one.
+  static Changed Apply(State& state, const PreparedFactor& coefficient, bool isFirstMine);
   // The income per second the state earns: income over the cycle, a cycle of 0 or 1 s paying
   // its income each second.
   static BigRational IncomePerSecond(const State& state);

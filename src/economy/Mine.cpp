@@ -76,7 +76,7 @@ void Mine::Start() {
   }
   _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
   _upgradeCost = SavedAmount::ParseAuthored(_upgradeCostString, UpgradeCostKey);
-  _upgradeCoefficient = FromFloat(_upgradeCoefficientFloat);
+  _upgradeCoefficient = PreparedFactor(FromFloat(_upgradeCoefficientFloat));
   _incomeUpgradeStep = SavedAmount::ParseAuthored(_incomeUpgradeStepString, IncomeUpgradeStepKey);
   _upgrade1Multiplier = BigRational(_insiderAsset._multiplier);
   _upgrade2Multiplier = BigRational(_upgrade2MultiplierInt);
@@ -111,9 +111,13 @@ bool Mine::IsAcceleratorRunning() const {
   return _partners.incomeMultiplier && _partners.incomeMultiplier->IsMultiplied();
 }
 
-bool Mine::IsAutomated() const { return _store.GetInt(IsAutomatedKey, 0) == 1; }
+// A started mine keeps both flags beside the store, writing them together: reading them back by
+// their string keys cost the simulator a tenth of its time.
+bool Mine::IsAutomated() const {
+  return _isStarted ? _isAutomated : _store.GetInt(IsAutomatedKey, 0) == 1;
+}
 
-bool Mine::IsOpened() const { return _store.GetInt(IsOpenedKey, 0) == 1; }
+bool Mine::IsOpened() const { return _isStarted ? _isOpened : _store.GetInt(IsOpenedKey, 0) == 1; }
 
 BigRational Mine::GetInvestorsMultiplier() const { return _deposit.GetInvestorsMultiplier(); }
 

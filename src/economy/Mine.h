@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
+#include "numerics/PreparedFactor.h"
 #include "platform/KeyValueStore.h"
 
 namespace tycoon {
@@ -169,7 +170,7 @@ class Mine : public SceneObject {
   std::string _defaultUpgradeCostString;
   BigRational _income;
   BigRational _upgradeCost;
-  BigRational _upgradeCoefficient;
+  PreparedFactor _upgradeCoefficient;
   BigRational _incomeUpgradeStep;
   BigRational _upgrade1Multiplier;
   BigRational _upgrade2Multiplier;

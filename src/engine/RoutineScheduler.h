@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -44,14 +44,6 @@ class RoutineScheduler {
   void RunDue();
 
  private:
-  struct Due {
-    double at;
-    std::uint64_t id;
-    bool operator>(const Due& other) const {
-      return at != other.at ? at > other.at : id > other.id;
-    }
-  };
-
   void Schedule(std::uint64_t id, RoutineWait wait);
 
   double _now = 0.0;
@@ -59,8 +51,14 @@ class RoutineScheduler {
   // Shared so that a step keeps its own state (a mutable lambda) and stays alive while it runs,
   // even if it stops itself or starts others.
   std::unordered_map<std::uint64_t, std::shared_ptr<RoutineStep>> _routines;
-  std::priority_queue<Due, std::vector<Due>, std::greater<Due>> _queue;
-  std::vector<Due> _batch;
+  // The routines waiting, by the time their wait ends, each time's in the order they were
+  // scheduled: most routines wait a whole second, so a frame's steps share one or two times, and
+  // a frame takes them without a heap's reordering.
+  using DueTimes = std::map<double, std::vector<std::uint64_t>>;
+  DueTimes _due;
+  // Times already taken, kept with their storage for the next ones.
+  std::vector<DueTimes::node_type> _spare;
+  std::vector<std::uint64_t> _batch;
 };
 
 }  // namespace tycoon

@@ -1,6 +1,8 @@
 #include "numerics/BigIntegerConversions.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "numerics/OverflowError.h"
@@ -15,7 +17,42 @@ uint64_t BigIntegerConversions::BitLength(const BigInteger& value) {
   return static_cast<uint64_t>(boost::multiprecision::msb(value)) + 1;
 }
 
+namespace {
+
+#if defined(TYCOON_BIGINT_GMP)
+// The 64 bits of |z| from bit `position` up, read from the limbs.
+std::uint64_t BitsAt(mpz_srcptr z, std::size_t position) {
+  constexpr std::size_t LimbBits = GMP_NUMB_BITS;
+  auto index = static_cast<mp_size_t>(position / LimbBits);
+  const std::size_t offset = position % LimbBits;
+  std::uint64_t bits = static_cast<std::uint64_t>(mpz_getlimbn(z, index)) >> offset;
+  for (std::size_t filled = LimbBits - offset; filled < 64; filled += LimbBits) {
+    bits |= static_cast<std::uint64_t>(mpz_getlimbn(z, ++index)) << filled;
+  }
+  return bits;
+}
+#endif
+
+}  // namespace
+
 double BigIntegerConversions::ToDouble(const BigInteger& value) {
+#if defined(TYCOON_BIGINT_GMP)
+  // Straight from the limbs, as below: the bot and the charts convert every amount they look at.
+  mpz_srcptr z = value.backend().data();
+  if (mpz_sgn(z) == 0) return 0.0;
+  const std::size_t bits = mpz_sizeinbase(z, 2);
+  double magnitude;
+  if (bits <= 64) {
+    magnitude = static_cast<double>(BitsAt(z, 0));
+  } else {
+    const std::size_t shift = bits - 63;
+    std::uint64_t top = BitsAt(z, shift) << 1;
+    if (mpz_scan1(z, 0) < shift) top |= 1;
+    magnitude = shift + 1 > 2000 ? std::numeric_limits<double>::infinity()
+                                 : std::ldexp(static_cast<double>(top), static_cast<int>(shift) - 1);
+  }
+  return mpz_sgn(z) < 0 ? -magnitude : magnitude;
+#else
   const bool negative = value.sign() < 0;
   // Amounts are rarely negative: only those are copied to take their magnitude.
   BigInteger storage;
@@ -39,6 +76,7 @@ double BigIntegerConversions::ToDouble(const BigInteger& value) {
     }
   }
   return negative ? -result : result;
+#endif
 }
 
 BigInteger BigIntegerConversions::FromDouble(double value) {

@@ -95,5 +95,35 @@ TEST(RoutineScheduler, ARoutineMayStartAndStopOthersFromItsStep) {
   EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
 }
 
+// Routines due in one frame run by the time their waits ended, then in the order they were
+// started, however their waits were scheduled.
+TEST(RoutineScheduler, StepsDueInOneFrameRunByDueTimeThenByStart) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> waits;  // each routine's waits, in start order
+    std::vector<int> expected;               // routines stepping at the frame of t = 2
+  };
+  const Case cases[] = {
+      // All three end within the frame from 1.75 to 2: the shorter waits first.
+      {"different ends", {{1.9}, {1.8}, {1.8}}, {1, 2, 0}},
+      // Both end at 2, the first started having scheduled its wait after the second.
+      {"one end, scheduled out of start order", {{1.0, 1.0}, {2.0}}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    FrameLoop loop;
+    RoutineOwner routines(loop.Routines());
+    std::vector<int> atTwo;
+    for (std::size_t r = 0; r < c.waits.size(); ++r) {
+      routines.Start([&, r, step = std::size_t{0}]() mutable -> RoutineWait {
+        if (loop.Time() > 1.8) atTwo.push_back(static_cast<int>(r));
+        if (step == c.waits[r].size()) return std::nullopt;
+        return c.waits[r][step++];
+      });
+    }
+    while (loop.Time() < 2.0) loop.Tick(0.25);
+    EXPECT_EQ(atTwo, c.expected) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tycoon

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "numerics/BigIntegerConversions.h"
 #include "numerics/BigRational.h"
 #include "numerics/InvalidArgumentError.h"
 #include "numerics/PreparedFactor.h"
@@ -284,6 +286,49 @@ TEST_F(Oracle, ShapesOfPlay) {
       const BigRational twice = BigRational::Add(BigRational::Add(a.value, b.value), b.value);
       ExpectCanonical(twice, once + b.exact, onceDenominator * b.improperDenominator,
                       "Add twice " + what);
+    }
+  }
+}
+
+// The nearest double, ties to even, for integers of every length, at the 53-bit steps, at exact
+// ties, and at the largest double (beyond whose midpoint with 2^1024 lies the infinity).
+TEST_F(Oracle, IntegerToDoubleIsTheNearestDouble) {
+  const mpz_class one = 1;
+  const mpz_class overflow = (one << 1024) - (one << 970);
+  std::vector<mpz_class> values;
+  for (int i = 0; i < 2000; ++i) values.push_back(_random.Positive(_random.Digits(400)));
+  for (const int k : {52, 53, 54, 63, 64, 65, 100, 1023}) {
+    for (int c = -3; c <= 3; ++c) values.push_back((one << k) + c);
+  }
+  for (const int k : {1, 11, 12, 60, 200}) {
+    values.push_back(((one << 53) + 1) << k);        // a tie, to the even one below
+    values.push_back(((one << 53) + 3) << k);        // a tie, to the even one above
+    values.push_back((((one << 53) + 1) << k) + 1);  // just past a tie: a bit far below
+  }
+  for (int c = -1; c <= 1; ++c) values.push_back(overflow + c);
+  values.push_back(one << 3000);
+  for (const mpz_class& magnitude : values) {
+    for (const mpz_class& v : {magnitude, mpz_class(-magnitude)}) {
+      const double d = BigIntegerConversions::ToDouble(FromGmp(v));
+      const std::string what = v.get_str();
+      if (std::isinf(d)) {
+        ASSERT_GE(abs(v), overflow) << what;
+        ASSERT_EQ(d > 0, v > 0) << what;
+        continue;
+      }
+      ASSERT_LT(abs(v), overflow) << what;
+      const mpz_class error = abs(v - mpz_class(d));
+      if (error == 0) continue;
+      for (const double neighbour : {std::nextafter(d, HUGE_VAL), std::nextafter(d, -HUGE_VAL)}) {
+        if (std::isinf(neighbour)) continue;
+        const mpz_class other = abs(v - mpz_class(neighbour));
+        ASSERT_LE(error, other) << what;
+        if (error == other) {
+          int exponent = 0;
+          const auto mantissa = static_cast<long long>(std::ldexp(std::frexp(d, &exponent), 53));
+          ASSERT_EQ(mantissa % 2, 0) << "a tie goes to the even one: " << what;
+        }
+      }
     }
   }
 }
