@@ -45,6 +45,32 @@ bool ReadText(const std::string& path, std::istream& in, std::string& text, std:
   return true;
 }
 
+// The tool never changes a save it refuses: a damaged file stays as it is, and a save that a
+// running game has open is not replaced under it (reading it is harmless).
+SqliteStorageBackend::Options ToolOptions(bool replacing) {
+  SqliteStorageBackend::Options options;
+  options.keepDamagedAside = false;
+  options.onlyIfNotOpenElsewhere = replacing;
+  options.holdSaveLock = false;
+  return options;
+}
+
+bool OpenedHere(const std::string& path, const SqliteStorageBackend& backend, std::ostream& err) {
+  if (backend.OpenElsewhere() && !backend.IsOpen()) {
+    err << "the save " << path << " is open in a running game, which would write over any "
+        << "change; close the game first. Nothing was changed\n";
+    return false;
+  }
+  if (!backend.IsOpen()) {
+    err << "the save file " << path << " cannot be read"
+        << (backend.FoundDamaged() ? " (it is not a whole save database); it was left as it is"
+                                   : "")
+        << "\n";
+    return false;
+  }
+  return true;
+}
+
 // Opens a save file that must exist: a missing one would be created empty by the backend.
 bool OpenSave(const std::string& path, SqliteStorageBackend& backend,
               std::vector<StorageBackend::Entry>& entries, std::ostream& err) {
@@ -54,12 +80,7 @@ bool OpenSave(const std::string& path, SqliteStorageBackend& backend,
     return false;
   }
   entries = backend.Open();
-  if (!backend.IsOpen() || backend.DamagedFileKeptAs()) {
-    err << "the save file " << path << " cannot be read"
-        << (backend.DamagedFileKeptAs() ? " (it is damaged and was kept aside)" : "") << "\n";
-    return false;
-  }
-  return true;
+  return OpenedHere(path, backend, err);
 }
 
 std::string BackupName(const std::string& save) {
@@ -74,7 +95,7 @@ std::string BackupName(const std::string& save) {
 
 int Export(const std::string& save, const std::string& target, std::ostream& out,
            std::ostream& err) {
-  SqliteStorageBackend backend(save);
+  SqliteStorageBackend backend(save, ToolOptions(false));
   std::vector<StorageBackend::Entry> entries;
   if (!OpenSave(save, backend, entries, err)) return 1;
   const std::string text = SaveTransfer::Export(std::move(entries), Now());
@@ -115,7 +136,7 @@ int Import(const std::string& save, const SaveText::Contents& contents, std::ost
   std::error_code error;
   if (fs::exists(save, error)) {
     // The game being replaced is kept first; nothing is lost if the import goes wrong.
-    SqliteStorageBackend current(save);
+    SqliteStorageBackend current(save, ToolOptions(true));
     std::vector<StorageBackend::Entry> entries;
     if (!OpenSave(save, current, entries, err)) return 1;
     const std::string backup = BackupName(save);
@@ -134,8 +155,9 @@ int Import(const std::string& save, const SaveText::Contents& contents, std::ost
       return 1;
     }
   } else {
-    SqliteStorageBackend fresh(save);
+    SqliteStorageBackend fresh(save, ToolOptions(true));
     fresh.Open();
+    if (!OpenedHere(save, fresh, err)) return 1;
     if (const WriteResult written = fresh.WriteBatch(contents.entries); !written) {
       err << "cannot write " << save << " (" << written.Error() << ")\n";
       return 1;
@@ -153,7 +175,8 @@ std::string SaveTool::Usage() {
          "       tycoon-save import SAVE FILE     replace the save with a save text; the game it\n"
          "                                        held is kept first as SAVE.backup-<time>\n"
          "  FILE - is standard input or output; --content DIR names the game's content\n"
-         "  (for the preview's count of mines). Run it while the game is closed.\n";
+         "  (for the preview's count of mines). A save that a running game has open\n"
+         "  is refused, and a refused command changes no file.\n";
 }
 
 int SaveTool::Run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,

@@ -105,20 +105,27 @@ std::string BrowserSaves::Replace(
     return Dump(Refused(refusal->message));
   }
   if (!_game.IsRunning()) return Dump(Refused("The game is not running here, so nothing was replaced."));
+  // Written apart first, while the game still runs: a save that does not fit in the browser's
+  // storage is refused here, before anything has changed.
+  LocalStorageBackend storage(_storagePrefix);
+  if (const WriteResult staged = storage.Stage(std::get<SaveText::Contents>(read).entries);
+      !staged) {
+    return Dump(Refused("This saved game does not fit in the room this browser gives the game (" +
+                        staged.Error() + "). Nothing was changed; your game goes on."));
+  }
   // The running game is kept first: nothing is replaced unless it is safe on the shelf.
-  std::string error;
-  if (!_backups.Keep(SaveBackups::Kind::BeforeReplace, _store.Entries(), _game.Clock().UtcNow(),
-                     error)) {
-    return Dump(Refused("Your current game could not be kept as a backup (" + error +
+  if (const WriteResult kept = _backups.Keep(SaveBackups::Kind::BeforeReplace, _store.Entries(),
+                                             _game.Clock().UtcNow());
+      !kept) {
+    storage.DropStaged();
+    return Dump(Refused("Your current game could not be kept as a backup (" + kept.Error() +
                         "), so nothing was replaced."));
   }
   // Stopped, its last changes committed, so that nothing of it writes over the new save.
   _game.Shutdown();
-  LocalStorageBackend storage(_storagePrefix);
-  if (const WriteResult replaced = storage.ReplaceAll(std::get<SaveText::Contents>(read).entries);
-      !replaced) {
-    Json refused = Refused("The new save could not be written (" + replaced.Error() +
-                           "). Your game is unchanged; reload the page to go on playing it.");
+  if (const WriteResult switched = storage.SwitchToStaged(); !switched) {
+    Json refused = Refused("The new save could not be put in place (" + switched.Error() +
+                           "). Reload the page: the game finishes the switch when it starts.");
     refused["stopped"] = true;
     return Dump(refused);
   }

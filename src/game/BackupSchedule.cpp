@@ -43,9 +43,10 @@ void BackupSchedule::AtStart() {
 void BackupSchedule::Keep(const Entries& entries, const char* why) {
   auto kept = entries();
   if (kept.empty()) return;  // a game not yet begun has nothing to keep
-  std::string error;
-  if (!_backups.Keep(SaveBackups::Kind::Automatic, std::move(kept), _clock.UtcNow(), error)) {
-    Log::Warning(std::string("[Backups] no backup at ") + why + ": " + error);
+  if (const WriteResult written =
+          _backups.Keep(SaveBackups::Kind::Automatic, std::move(kept), _clock.UtcNow());
+      !written) {
+    Log::Warning(std::string("[Backups] no backup at ") + why + ": " + written.Error());
   }
 }
 

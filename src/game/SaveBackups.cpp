@@ -15,8 +15,8 @@ std::vector<std::string> SaveBackups::NamesOf(Kind kind) {
   return names;
 }
 
-bool SaveBackups::Keep(Kind kind, std::vector<StorageBackend::Entry> entries, UtcTime now,
-                       std::string& error) {
+WriteResult SaveBackups::Keep(Kind kind, std::vector<StorageBackend::Entry> entries,
+                              UtcTime now) {
   // An empty place first, then a damaged one (it can never be restored), then the oldest.
   std::string chosen;
   std::string oldest;
@@ -39,7 +39,7 @@ bool SaveBackups::Keep(Kind kind, std::vector<StorageBackend::Entry> entries, Ut
     }
   }
   if (chosen.empty()) chosen = oldest;
-  return _shelf.Write(chosen, SaveTransfer::Export(std::move(entries), now), error);
+  return _shelf.Write(chosen, SaveTransfer::Export(std::move(entries), now));
 }
 
 std::vector<SaveBackups::Slot> SaveBackups::List() const {

@@ -22,7 +22,8 @@ namespace tycoon {
 // else the oldest.
 //
 //   SaveBackups backups(shelf, content);
-//   backups.Keep(SaveBackups::Kind::Automatic, store.Entries(), clock.UtcNow(), error);
+//   if (auto kept = backups.Keep(SaveBackups::Kind::Automatic, store.Entries(), clock.UtcNow());
+//       !kept) Report(kept.Error());
 //   for (const auto& slot : backups.List()) ...   // newest first, damaged ones marked
 //   auto read = backups.Read(slot.name);           // Contents, or the reason it is refused
 class SaveBackups {
@@ -41,10 +42,9 @@ class SaveBackups {
 
   SaveBackups(BackupShelf& shelf, const GameContent& content) : _shelf(shelf), _content(content) {}
 
-  // Keeps the entries as a new backup of the kind; false with the reason when the shelf refused
-  // it (the older backups are then as they were).
-  bool Keep(Kind kind, std::vector<StorageBackend::Entry> entries, UtcTime now,
-            std::string& error);
+  // Keeps the entries as a new backup of the kind; when the shelf refused it, the older backups
+  // are as they were.
+  WriteResult Keep(Kind kind, std::vector<StorageBackend::Entry> entries, UtcTime now);
   // Every backup kept, those kept before a replacement first, each ring newest first.
   std::vector<Slot> List() const;
   std::variant<SaveText::Contents, SaveText::Refusal> Read(std::string_view name) const;

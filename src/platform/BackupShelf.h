@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/WriteResult.h"
+
 namespace tycoon {
 
 // Where backups of the save are kept, beside the save and apart from it: a few named texts (each
@@ -15,9 +17,9 @@ class BackupShelf {
 
   // The text kept under `name`, or nothing when the place is empty.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
-  // Keeps `text` under `name`, replacing what was there. On failure (a full storage) returns
-  // false with the reason in `error`, and what was kept there before is still there.
-  virtual bool Write(std::string_view name, std::string_view text, std::string& error) = 0;
+  // Keeps `text` under `name`, replacing what was there. On failure (a full storage) what was
+  // kept there before is still there.
+  virtual WriteResult Write(std::string_view name, std::string_view text) = 0;
 };
 
 }  // namespace tycoon

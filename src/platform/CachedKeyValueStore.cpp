@@ -17,6 +17,7 @@ CachedKeyValueStore::CachedKeyValueStore(std::unique_ptr<StorageBackend> backend
                              std::move(entry.value));
     _values.insert_or_assign(std::move(entry.key), Slot{std::move(value), false});
   }
+  for (const std::string& key : _backend->Report().unreadableKeys) NoteUnreadable(key);
 }
 
 CachedKeyValueStore::~CachedKeyValueStore() {

@@ -36,6 +36,7 @@ class CachedKeyValueStore : public KeyValueStore {
   void SetWholeNumber(std::string_view key, const BigInteger& value) override;
   bool HasKey(std::string_view key) const override;
   void Commit() override;
+  bool SaveKeptAside() const override { return _backend->Report().keptAside; }
 
   // Every key and its value as the backend would store it, in key order: the whole save, for an
   // export.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numerics/BigInteger.h"
 #include "numerics/WholeNumberText.h"
@@ -37,6 +38,19 @@ class KeyValueStore {
   // that writes through at once does nothing.
   virtual void Commit() {}
 
+  // A saved value under key that its reader could not use (not of its kind, out of its range):
+  // the reader took the default instead. Kept so that the game can tell the player once.
+  void NoteUnreadable(std::string_view key) const {
+    for (const std::string& noted : _unreadable) {
+      if (noted == key) return;
+    }
+    _unreadable.emplace_back(key);
+  }
+  // Every key noted as unreadable in this run, in the order noted.
+  const std::vector<std::string>& UnreadableKeys() const { return _unreadable; }
+  // Whether the saved game as a whole could not be read and was put aside for a new one.
+  virtual bool SaveKeptAside() const { return false; }
+
  protected:
   // The integer a stored text spells, for GetInt of a key that holds a text.
   static std::optional<std::int32_t> IntOfText(std::string_view text) {
@@ -47,6 +61,9 @@ class KeyValueStore {
     }
     return static_cast<std::int32_t>(*number);
   }
+
+ private:
+  mutable std::vector<std::string> _unreadable;
 };
 
 }  // namespace tycoon

@@ -19,6 +19,13 @@ class StorageBackend {
     Value value;
   };
 
+  // What the last Open() could not read: keys left out (each then reads as missing), and
+  // whether the storage could not be read at all and its save was moved aside.
+  struct OpenReport {
+    std::vector<std::string> unreadableKeys;
+    bool keptAside = false;
+  };
+
   virtual ~StorageBackend() = default;
 
   // Opens the storage and returns every entry in it. Called once, before any write. Damaged
@@ -28,6 +35,11 @@ class StorageBackend {
   // Writes every entry or none of them. On failure the caller keeps the entries and offers them
   // again later.
   virtual WriteResult WriteBatch(const std::vector<Entry>& entries) = 0;
+
+  virtual const OpenReport& Report() const {
+    static const OpenReport none;
+    return none;
+  }
 };
 
 }  // namespace tycoon

@@ -85,9 +85,8 @@ TEST(SaveBackupsTest, ANewBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
     MemoryBackupShelf shelf;
     for (const auto& [name, text] : c.before) shelf.Texts()[name] = text;
     SaveBackups backups(shelf, Content());
-    std::string error;
     ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("777")}},
-                             At("2026-12-24 11:00:00Z"), error));
+                             At("2026-12-24 11:00:00Z")));
     EXPECT_EQ(ReadBack(backups, c.taken).exportedAt, "2026-12-24 11:00:00Z");
     for (const auto& [name, text] : c.before) {
       if (name != c.taken) {
@@ -100,14 +99,13 @@ TEST(SaveBackupsTest, ANewBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
 TEST(SaveBackupsTest, BackupsKeptBeforeAReplacementHaveTheirOwnRing) {
   MemoryBackupShelf shelf;
   SaveBackups backups(shelf, Content());
-  std::string error;
   ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforeReplace, {{"MoneyKey", std::string("5")}},
-                           At("2026-12-24 08:00:00Z"), error));
+                           At("2026-12-24 08:00:00Z")));
   // A busy schedule rolls its own ring over and over, never the game kept before an import.
   for (int minute = 10; minute < 40; ++minute) {
     ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic,
                              {{"MoneyKey", std::to_string(minute)}},
-                             At("2026-12-24 09:" + std::to_string(minute) + ":00Z"), error));
+                             At("2026-12-24 09:" + std::to_string(minute) + ":00Z")));
   }
   shelf.Texts()["auto-2"].resize(100);  // damaged
   const auto slots = backups.List();
@@ -128,14 +126,14 @@ TEST(SaveBackupsTest, BackupsKeptBeforeAReplacementHaveTheirOwnRing) {
 TEST(SaveBackupsTest, ARefusedBackupLeavesTheOlderOnesAsTheyWere) {
   MemoryBackupShelf shelf;
   SaveBackups backups(shelf, Content());
-  std::string error;
   ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("5")}},
-                           At("2026-12-24 08:00:00Z"), error));
+                           At("2026-12-24 08:00:00Z")));
   const auto before = shelf.Texts();
   shelf.refuseWrites = true;
-  EXPECT_FALSE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("6")}},
-                            At("2026-12-24 08:10:00Z"), error));
-  EXPECT_NE(error.find("QuotaExceededError"), std::string::npos);
+  const WriteResult refused = backups.Keep(
+      SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("6")}}, At("2026-12-24 08:10:00Z"));
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.Error().find("QuotaExceededError"), std::string::npos);
   EXPECT_EQ(shelf.Texts(), before);
 }
 

@@ -3,42 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { finishReplace, replaceSave } from '../../web/js/replace.mjs';
-
-class PageWentAway extends Error {}
-
-// localStorage as the browser has it, with a room limit (in characters of keys and values) and
-// a number of writes after which the page is gone.
-class FakeStorage {
-  constructor(entries = {}, { room = Infinity } = {}) {
-    this.map = new Map(Object.entries(entries));
-    this.room = room;
-    this.writesLeft = Infinity;
-  }
-  get length() { return this.map.size; }
-  key(i) { return [...this.map.keys()][i] ?? null; }
-  getItem(key) { return this.map.has(key) ? this.map.get(key) : null; }
-  used() { let n = 0; for (const [k, v] of this.map) n += k.length + v.length; return n; }
-  write() {
-    if (this.writesLeft-- <= 0) throw new PageWentAway();
-  }
-  setItem(key, value) {
-    this.write();
-    const old = this.map.has(key) ? key.length + this.map.get(key).length : 0;
-    if (this.used() - old + key.length + value.length > this.room) {
-      const error = new Error('the quota has been exceeded');
-      error.name = 'QuotaExceededError';
-      throw error;
-    }
-    this.map.set(key, String(value));
-  }
-  removeItem(key) {
-    this.write();
-    this.map.delete(key);
-  }
-  under(prefix) {
-    return Object.fromEntries([...this.map].filter(([k]) => k.startsWith(prefix)).map(([k, v]) => [k.slice(prefix.length), v]));
-  }
-}
+import { FakeStorage, PageWentAway } from './fake-storage.mjs';
 
 const oldSave = { MoneyKey: 's10', LevelKey1: 'i3', OnlyInTheOld: 'i1' };
 const newSave = [['MoneyKey', 's99999'], ['LevelKey1', 'i7'], ['OnlyInTheNew', 'shello']];
@@ -100,4 +65,23 @@ test('a new save that fits once the old one is gone still goes in', () => {
   const storage = new FakeStorage(seeded(), { room: before + staged + 'tycoon-replacing'.length + 'staged'.length });
   assert.equal(replaceSave(storage, 'tycoon/', newSave), null);
   assert.deepEqual(storage.under('tycoon/'), Object.fromEntries(newSave));
+});
+
+test('a save whose switch would run out of room is refused before anything changes', () => {
+  // Room for the old save and the staged one, but not for the moment a large value is held
+  // twice while it moves in.
+  const large = [['MoneyKey', `s${'9'.repeat(2000)}`]];
+  const before = new FakeStorage(seeded()).used();
+  const staged = 'tycoon-staging/MoneyKey'.length + large[0][1].length;
+  const storage = new FakeStorage(seeded(), { room: before + staged + 100 });
+  const reason = replaceSave(storage, 'tycoon/', large);
+  assert.match(reason, /^QuotaExceededError: /);
+  assert.deepEqual(storage.under('tycoon/'), oldSave);
+  assert.deepEqual(storage.under('tycoon-staging/'), {});
+  assert.equal(storage.getItem('tycoon-replacing'), null);
+  assert.equal(storage.getItem('tycoon-room'), null);
+  // With the room for it the same save goes in, whole.
+  const roomy = new FakeStorage(seeded(), { room: before + 2 * staged + 100 });
+  assert.equal(replaceSave(roomy, 'tycoon/', large), null);
+  assert.deepEqual(roomy.under('tycoon/'), Object.fromEntries(large));
 });

@@ -1,17 +1,31 @@
 // The simulated rewarded-video SDK's page side: timing, the video overlay with its countdown and
 // close button, and the top banner placeholder. Every report reaches the game asynchronously,
 // never from inside the call that caused it.
-// Page options: ?ads=fail (no video ever loads), ?adSeconds=N (length of a video).
+// Page options: ?ads=fail (no video ever loads), ?adSeconds=N (length of a video, 1 to 600),
+// ?adLoadMs=N (how long a video takes to load, 0 to 60 000). One that is not such a number is
+// ignored, with a warning on the console.
 
 const Report = {
   InitializationFinished: 0, Loaded: 1, FailedToLoad: 2, ShowFailed: 3,
   Shown: 4, Finished: 5, Closed: 6, Clicked: 7,
 };
 
+// A page option that must be a number from min to max; the fallback when it is missing or not.
+export function numberOption(params, name, fallback, min, max, warn = console.warn) {
+  const text = params.get(name);
+  if (text === null || text === '') return fallback;
+  const value = Number(text);
+  if (!Number.isFinite(value) || value < min || value > max) {
+    warn(`[ads] ignoring ?${name}=${text}: not a number from ${min} to ${max}; using ${fallback}`);
+    return fallback;
+  }
+  return value;
+}
+
 export function createAds({ document = globalThis.document, params, texts, report }) {
   const failLoading = params.get('ads') === 'fail';
-  const videoSeconds = Math.max(1, Number(params.get('adSeconds') || 5));
-  const loadDelayMs = Number(params.get('adLoadMs') || 800);
+  const videoSeconds = Math.round(numberOption(params, 'adSeconds', 5, 1, 600));
+  const loadDelayMs = numberOption(params, 'adLoadMs', 800, 0, 60000);
   let overlay = null;
 
   const later = (what, flag = false, ms = 0) => setTimeout(() => report(what, flag ? 1 : 0), ms);

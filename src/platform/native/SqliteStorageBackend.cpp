@@ -271,6 +271,12 @@ bool SqliteStorageBackend::OpenOrReport(std::vector<Entry>& entries) {
   OpenResult result =
       IsDamaged(_path, reason) ? OpenResult::Damaged : TryOpen(entries, reason);
   if (result == OpenResult::Damaged) {
+    _foundDamaged = true;
+    if (!_options.keepDamagedAside) {
+      Log::Error(std::string(LogPrefix) + "the save file " + _path.string() + " is damaged (" +
+                 reason + "); it is left as it is");
+      return false;
+    }
     std::string keepReason;
     _keptAs = KeepAside(keepReason);
     if (!_keptAs) {
@@ -282,6 +288,7 @@ bool SqliteStorageBackend::OpenOrReport(std::vector<Entry>& entries) {
       }
       return false;
     }
+    _report.keptAside = true;
     Log::Error(std::string(LogPrefix) + "the save file " + _path.string() + " is damaged (" +
                reason + "); it is kept as " + _keptAs->string() +
                " and the game starts from a new save");
@@ -301,6 +308,16 @@ bool SqliteStorageBackend::OpenOrReport(std::vector<Entry>& entries) {
 
 std::vector<StorageBackend::Entry> SqliteStorageBackend::Open() {
   std::vector<Entry> entries;
+  if (!_lock) {
+    _lock.emplace(_path, _options.holdSaveLock);
+    _openElsewhere = !_lock->Held();
+    if (_openElsewhere) {
+      _lock.reset();
+      if (_options.onlyIfNotOpenElsewhere) return entries;
+      Log::Warning(std::string(LogPrefix) + "the save file " + _path.string() +
+                   " is open in another program too; the last to write wins");
+    }
+  }
   if (!OpenOrReport(entries)) entries.clear();
   return entries;
 }
@@ -314,22 +331,21 @@ WriteResult SqliteStorageBackend::ReplaceAll(const std::vector<Entry>& entries) 
 }
 
 WriteResult SqliteStorageBackend::Write(const std::vector<Entry>& entries, bool replace) {
-  std::string error;
-  if (WriteInTransaction(entries, replace, error)) return WriteResult::Written();
-  return WriteResult::Failed(error);
-}
-
-bool SqliteStorageBackend::WriteInTransaction(const std::vector<Entry>& entries, bool replace,
-                                              std::string& error) {
+  if (_openElsewhere && _options.onlyIfNotOpenElsewhere) {
+    return WriteResult::Failed("the save file is open in another program");
+  }
   if (_db == nullptr) {
     // Whatever a late open finds on disk is older than what this run holds.
     // Retrying is safe: a damaged file is only ever renamed, never written.
     std::vector<Entry> ignored;
-    if (!OpenOrReport(ignored)) {
-      error = "the save file cannot be opened";
-      return false;
-    }
+    if (!OpenOrReport(ignored)) return WriteResult::Failed("the save file cannot be opened");
   }
+  return WriteInTransaction(entries, replace);
+}
+
+WriteResult SqliteStorageBackend::WriteInTransaction(const std::vector<Entry>& entries,
+                                                     bool replace) {
+  std::string error;
   auto stepOnce = [&](sqlite3_stmt* statement) {
     StepScope scope(statement);
     const int rc = sqlite3_step(statement);
@@ -337,15 +353,16 @@ bool SqliteStorageBackend::WriteInTransaction(const std::vector<Entry>& entries,
     return rc == SQLITE_DONE;
   };
   auto rollback = [&] {
+    const WriteResult failed = WriteResult::Failed(error);
     // SQLite may already have rolled back (a full disk does); then this fails harmlessly.
     if (!sqlite3_get_autocommit(_db)) {
       StepScope scope(_rollback);
       sqlite3_step(_rollback);
     }
-    return false;
+    return failed;
   };
 
-  if (!stepOnce(_begin)) return false;
+  if (!stepOnce(_begin)) return WriteResult::Failed(error);
   if (replace && !stepOnce(_deleteAll)) return rollback();
   for (const auto& entry : entries) {
     StepScope scope(_upsert);
@@ -364,7 +381,7 @@ bool SqliteStorageBackend::WriteInTransaction(const std::vector<Entry>& entries,
   }
   if (!stepOnce(_commit)) return rollback();
   CheckpointIfDue();
-  return true;
+  return WriteResult::Written();
 }
 
 void SqliteStorageBackend::CheckpointIfDue() {

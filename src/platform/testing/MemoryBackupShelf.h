@@ -15,13 +15,10 @@ class MemoryBackupShelf final : public BackupShelf {
     if (it == _texts.end()) return std::nullopt;
     return it->second;
   }
-  bool Write(std::string_view name, std::string_view text, std::string& error) override {
-    if (refuseWrites) {
-      error = "QuotaExceededError: the storage is full";
-      return false;
-    }
+  WriteResult Write(std::string_view name, std::string_view text) override {
+    if (refuseWrites) return WriteResult::Failed("QuotaExceededError: the storage is full");
     _texts[std::string(name)] = std::string(text);
-    return true;
+    return WriteResult::Written();
   }
 
   std::map<std::string, std::string, std::less<>>& Texts() { return _texts; }

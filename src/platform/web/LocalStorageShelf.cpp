@@ -34,11 +34,11 @@ std::optional<std::string> LocalStorageShelf::Read(std::string_view name) const 
   return std::string(text.get());
 }
 
-bool LocalStorageShelf::Write(std::string_view name, std::string_view text, std::string& error) {
+WriteResult LocalStorageShelf::Write(std::string_view name, std::string_view text) {
   const std::string key = _prefix + std::string(name);
   const OwnedText failure(tycoon_shelf_write(key.c_str(), std::string(text).c_str()));
-  if (failure) error = failure.get();
-  return failure == nullptr;
+  if (failure) return WriteResult::Failed(failure.get());
+  return WriteResult::Written();
 }
 
 }  // namespace tycoon

@@ -13,7 +13,7 @@ class LocalStorageShelf final : public BackupShelf {
   explicit LocalStorageShelf(std::string prefix) : _prefix(std::move(prefix)) {}
 
   std::optional<std::string> Read(std::string_view name) const override;
-  bool Write(std::string_view name, std::string_view text, std::string& error) override;
+  WriteResult Write(std::string_view name, std::string_view text) override;
 
  private:
   std::string _prefix;
