@@ -19,6 +19,7 @@
 #include "numerics/BigInteger.h"
 #include "numerics/BigRational.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -38,6 +39,11 @@ class Deposit : public SceneObject {
   static constexpr std::string_view GoldKey = SaveKeys::GoldKey;
   static constexpr std::string_view InvestorsKey = SaveKeys::InvestorsKey;
   static constexpr std::string_view TimeKey = OfflineClock::TimeKey;
+  // What the wallet saves: its three balances, never negative (the time of the last change of
+  // money is OfflineClock's).
+  static std::vector<SavedKey> SavedKeys() {
+    return {SavedKey::Amount(MoneyKey), SavedKey::Amount(GoldKey), SavedKey::Amount(InvestorsKey)};
+  }
 
   static constexpr std::int32_t MaxOfflineSeconds = OfflineClock::MaxOfflineSeconds;
   static constexpr double OfflineCountDelay = 1.5;

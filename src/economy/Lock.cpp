@@ -15,11 +15,11 @@ Lock::Lock(LockData data, KeyValueStore& store, Deposit& deposit, EconomyPartner
       _covers(std::move(data._covers)),
       _partners(partners) {}
 
-void Lock::Awake() { LockLevelStatusKey = SaveKeys::ForObject(LockLevelStatusKey, _saveId); }
+void Lock::Awake() { LockLevelStatusKey = Status.For(_saveId); }
 
 void Lock::Start() {
   _unlockCost = SavedAmount::ParseAuthored(_unlockCostString, LockLevelStatusKey);
-  _isUnlocked = _store.GetInt(LockLevelStatusKey, 0) == 1;
+  _isUnlocked = Status.ReadFlag(_store, LockLevelStatusKey);
   GetIsButtonAvailable();
   _isStarted = true;
   RefreshEvents();
@@ -52,7 +52,7 @@ void Lock::Unlock() {
 void Lock::LockScreen() {
   _isUnlocked = false;
   IsUnlockedEvent.Raise(false);
-  _store.SetInt(LockLevelStatusKey, 0);
+  _store.SetInt(LockLevelStatusKey, Status.Default());
 }
 
 void Lock::GetIsButtonAvailable() {

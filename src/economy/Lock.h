@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "economy/Affordability.h"
 #include "economy/EconomyPartners.h"
@@ -12,6 +13,7 @@
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -35,6 +37,10 @@ class Lock : public SceneObject {
   std::int32_t SaveId() const { return _saveId; }
   const std::string& Covers() const { return _covers; }
   const std::string& StatusKey() const { return LockLevelStatusKey; }
+
+  // What a lock saves, followed by its save id: unlocked when 1.
+  static constexpr SavedKey Status = SavedKey::Flag(SaveKeys::LockLevelStatusKey).PerObject();
+  static std::vector<SavedKey> SavedKeys() { return {Status}; }
   bool IsUnlocked() const { return _isUnlocked; }
   bool IsStarted() const { return _isStarted; }
 

@@ -1,6 +1,8 @@
 #include "economy/Mine.h"
 
 #include <algorithm>
+#include <limits>
+#include <variant>
 #include <utility>
 
 #include "economy/Deposit.h"
@@ -13,11 +15,99 @@
 namespace tycoon {
 namespace {
 
-std::string WithSaveId(const std::string& key, std::int32_t saveId) {
-  return SaveKeys::ForObject(key, saveId);
-}
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
+
+// A saved key of a mine: its declaration, the member holding the key with this mine's save id,
+// the member it is read into, and where its default comes from when that is not the
+// declaration's own number: the authored text or cycle time, or for the step the income just
+// read. Walked in order, so the income comes before its step.
+struct Mine::SavedField {
+  SavedKey key;
+  std::string Mine::*fullKey;
+  std::variant<bool Mine::*, std::int32_t Mine::*, std::string Mine::*> field;
+  std::variant<std::monostate, std::int32_t Mine::*, std::string Mine::*> fallback = {};
+};
+
+const std::vector<Mine::SavedField>& Mine::SavedFields() {
+  static const std::vector<SavedField> fields = {
+      {SavedKey::Flag(SaveKeys::IsOpenedKey).PerObject(), &Mine::IsOpenedKey, &Mine::_isOpened},
+      {SavedKey::Count(SaveKeys::LevelKey, 1, 1, MaxLevel).PerObject(), &Mine::LevelKey,
+       &Mine::_level},
+      {SavedKey::Amount(SaveKeys::IncomeKey).PerObject(), &Mine::IncomeKey, &Mine::_incomeString,
+       &Mine::_defaultIncomeString},
+      {SavedKey::Amount(SaveKeys::UpgradeCostKey).PerObject(), &Mine::UpgradeCostKey,
+       &Mine::_upgradeCostString, &Mine::_defaultUpgradeCostString},
+      {SavedKey::Amount(SaveKeys::IncomeUpgradeStepKey).PerObject(), &Mine::IncomeUpgradeStepKey,
+       &Mine::_incomeUpgradeStepString, &Mine::_incomeString},
+      {SavedKey::Flag(SaveKeys::IsAutomatedKey).PerObject(), &Mine::IsAutomatedKey,
+       &Mine::_isAutomated},
+      {SavedKey::Flag(SaveKeys::IsUpgraded1Key).PerObject(), &Mine::IsUpgraded1Key,
+       &Mine::_isUpgraded1},
+      {SavedKey::Flag(SaveKeys::IsUpgraded2Key).PerObject(), &Mine::IsUpgraded2Key,
+       &Mine::_isUpgraded2},
+      // A negative cycle time would make an automated mine pay without end inside one frame.
+      {SavedKey::Count(SaveKeys::DurationKey, 0, 0, std::numeric_limits<std::int32_t>::max())
+           .PerObject(),
+       &Mine::DurationKey, &Mine::_duration, &Mine::_defaultDuration},
+  };
+  return fields;
+}
+
+std::vector<SavedKey> Mine::SavedKeys() {
+  std::vector<SavedKey> keys;
+  for (const SavedField& field : SavedFields()) keys.push_back(field.key);
+  return keys;
+}
+
+void Mine::LoadSaved() {
+  for (const SavedField& field : SavedFields()) {
+    const std::string& key = this->*field.fullKey;
+    std::visit(Overloaded{
+                   [&](bool Mine::*flag) { this->*flag = field.key.ReadFlag(_store, key); },
+                   [&](std::int32_t Mine::*count) {
+                     const auto* fallback = std::get_if<std::int32_t Mine::*>(&field.fallback);
+                     this->*count = field.key.ReadInt(
+                         _store, key, fallback ? this->**fallback : field.key.Default());
+                   },
+                   [&](std::string Mine::*text) {
+                     this->*text = field.key.ReadAmountText(
+                         _store, key, this->*std::get<std::string Mine::*>(field.fallback));
+                   },
+               },
+               field.field);
+  }
+}
+
+void Mine::ResetSaved() {
+  for (const SavedField& field : SavedFields()) {
+    // The first mine stays open through a reset.
+    if (_isFirstMine && field.fullKey == &Mine::IsOpenedKey) continue;
+    const std::string& key = this->*field.fullKey;
+    std::visit(Overloaded{
+                   [&](bool Mine::*flag) {
+                     this->*flag = field.key.Default() == 1;
+                     _store.SetInt(key, field.key.Default());
+                   },
+                   [&](std::int32_t Mine::*count) {
+                     const auto* fallback = std::get_if<std::int32_t Mine::*>(&field.fallback);
+                     this->*count = fallback ? this->**fallback : field.key.Default();
+                     _store.SetInt(key, this->*count);
+                   },
+                   [&](std::string Mine::*text) {
+                     this->*text = this->*std::get<std::string Mine::*>(field.fallback);
+                     _store.SetString(key, this->*text);
+                   },
+               },
+               field.field);
+  }
+}
 
 Mine::Mine(MineData data, KeyValueStore& store, RoutineScheduler& routines, Deposit& deposit,
            EconomyPartners partners)
@@ -42,38 +132,11 @@ void Mine::Awake() {
   _defaultDuration = _duration;
   _defaultIncomeString = _incomeString;
   _defaultUpgradeCostString = _upgradeCostString;
-  for (std::string* key : {&IsOpenedKey, &LevelKey, &IncomeKey, &UpgradeCostKey,
-                           &IncomeUpgradeStepKey, &IsAutomatedKey, &IsUpgraded1Key,
-                           &IsUpgraded2Key, &DurationKey}) {
-    *key = WithSaveId(*key, _saveId);
-  }
+  for (const SavedField& field : SavedFields()) this->*field.fullKey = field.key.For(_saveId);
 }
 
 void Mine::Start() {
-  _isOpened = _store.GetInt(IsOpenedKey, 0) == 1;
-  const std::int32_t savedLevel = _store.GetInt(LevelKey, _level);
-  if (savedLevel < 1 || savedLevel > MaxLevel) {
-    // Only a damaged save holds such a level; near the top of the range the next level-up would
-    // overflow.
-    Log::Warning("Saved value under " + LevelKey + " is outside 1 to " +
-                 std::to_string(MaxLevel) + "; using the default");
-  } else {
-    _level = savedLevel;
-  }
-  _incomeString = SavedAmount::ReadText(_store, IncomeKey, _incomeString);
-  _upgradeCostString = SavedAmount::ReadText(_store, UpgradeCostKey, _upgradeCostString);
-  _incomeUpgradeStepString = SavedAmount::ReadText(_store, IncomeUpgradeStepKey, _incomeString);
-  _isAutomated = _store.GetInt(IsAutomatedKey, 0) == 1;
-  _isUpgraded1 = _store.GetInt(IsUpgraded1Key, 0) == 1;
-  _isUpgraded2 = _store.GetInt(IsUpgraded2Key, 0) == 1;
-  const std::int32_t savedDuration = _store.GetInt(DurationKey, _duration);
-  if (savedDuration < 0) {
-    // The game never saves a negative cycle time; one would make an automated mine pay without
-    // end inside one frame.
-    Log::Warning("Saved value under " + DurationKey + " is negative; using the default");
-  } else {
-    _duration = savedDuration;
-  }
+  LoadSaved();
   _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
   _upgradeCost = SavedAmount::ParseAuthored(_upgradeCostString, UpgradeCostKey);
   _upgradeCoefficient = PreparedFactor(FromFloat(_upgradeCoefficientFloat));
@@ -439,30 +502,12 @@ void Mine::InsiderHired() {
 void Mine::ResetProgress() {
   // A running cycle ends at its next check without paying.
   if (_isMining) _isReset = true;
-  if (!_isFirstMine) {
-    _isOpened = false;
-    _store.SetInt(IsOpenedKey, 0);
-  }
-  _level = 1;
-  _store.SetInt(LevelKey, 1);
-  _incomeString = _defaultIncomeString;
-  _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
-  _store.SetString(IncomeKey, _incomeString);
-  _upgradeCostString = _defaultUpgradeCostString;
+  ResetSaved();
+  // Judged against the price before the reset, as a level purchase does.
   SettleAffordability();
+  _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
   _upgradeCost = SavedAmount::ParseAuthored(_upgradeCostString, UpgradeCostKey);
-  _store.SetString(UpgradeCostKey, _upgradeCostString);
-  _incomeUpgradeStepString = _incomeString;
   _incomeUpgradeStep = SavedAmount::ParseAuthored(_incomeUpgradeStepString, IncomeUpgradeStepKey);
-  _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStepString);
-  _duration = _defaultDuration;
-  _store.SetInt(DurationKey, _duration);
-  _isAutomated = false;
-  _isUpgraded1 = false;
-  _isUpgraded2 = false;
-  _store.SetInt(IsAutomatedKey, 0);
-  _store.SetInt(IsUpgraded1Key, 0);
-  _store.SetInt(IsUpgraded2Key, 0);
   UpdateIncomePerSecond();
 }
 

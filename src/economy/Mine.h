@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/Affordability.h"
 #include "economy/Deposit.h"
@@ -16,6 +17,7 @@
 #include "numerics/BigRational.h"
 #include "numerics/PreparedFactor.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -102,6 +104,9 @@ class Mine : public SceneObject {
   // f x 100 in single precision, truncated, over 100.
   static BigRational FromFloat(float f);
 
+  // Every key a mine saves, each followed by its save id: its kind, default and range.
+  static std::vector<SavedKey> SavedKeys();
+
   Event<std::int32_t> LevelEvent;
   Event<bool> OpenStatusEvent;
   Event<const BigRational&, bool> IncomeEvent;
@@ -137,6 +142,13 @@ class Mine : public SceneObject {
   TutorialTriggers* Tutorial() const;
   void StoreIncome();
   void StoreUpgradeCost();
+
+  // One saved key bound to the fields of a mine (Mine.cpp): declared once, walked at the start
+  // (LoadSaved) and at the investor reset (ResetSaved).
+  struct SavedField;
+  static const std::vector<SavedField>& SavedFields();
+  void LoadSaved();
+  void ResetSaved();
 
   KeyValueStore& _store;
   RoutineOwner _routines;

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "economy/SaveKeys.h"
 #include "engine/UtcClock.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -16,6 +18,7 @@ class OfflineClock {
   static constexpr std::string_view TimeKey = SaveKeys::TimeKey;
   // Offline time is capped at seven days.
   static constexpr std::int32_t MaxOfflineSeconds = 604800;
+  static std::vector<SavedKey> SavedKeys() { return {SavedKey::DateTime(TimeKey)}; }
 
   OfflineClock(KeyValueStore& store, const UtcClock& clock) : _store(store), _clock(clock) {}
 

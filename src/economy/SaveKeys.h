@@ -6,47 +6,51 @@
 
 namespace tycoon {
 
-// Every key of the saved game, in one place. A key holds its own name as text; saves rely on
-// these exact texts, so never rename one.
+// A saved key holds its own name as text: MoneyKey is "MoneyKey".
+#define TYCOON_SAVE_KEY(name) static constexpr std::string_view name = #name
+
+// Every key name of the saved game, in one place; what each holds (its kind, default and range)
+// is declared beside its owner (SavedKey) and collected in SaveSchema. Saves rely on these exact
+// texts, so never rename one.
 class SaveKeys {
  public:
   // Wallet.
-  static constexpr std::string_view MoneyKey = "MoneyKey";
-  static constexpr std::string_view GoldKey = "GoldKey";
-  static constexpr std::string_view InvestorsKey = "InvestorsKey";
-  static constexpr std::string_view TimeKey = "TimeKey";
+  TYCOON_SAVE_KEY(MoneyKey);
+  TYCOON_SAVE_KEY(GoldKey);
+  TYCOON_SAVE_KEY(InvestorsKey);
+  TYCOON_SAVE_KEY(TimeKey);
 
   // Each mine; the mine's save id follows (see ForObject).
-  static constexpr std::string_view IsOpenedKey = "IsOpenedKey";
-  static constexpr std::string_view LevelKey = "LevelKey";
-  static constexpr std::string_view IncomeKey = "IncomeKey";
-  static constexpr std::string_view UpgradeCostKey = "UpgradeCostKey";
-  static constexpr std::string_view IncomeUpgradeStepKey = "IncomeUpgradeStepKey";
-  static constexpr std::string_view IsAutomatedKey = "IsAutomatedKey";
-  static constexpr std::string_view IsUpgraded1Key = "IsUpgraded1Key";
-  static constexpr std::string_view IsUpgraded2Key = "IsUpgraded2Key";
-  static constexpr std::string_view DurationKey = "DurationKey";
+  TYCOON_SAVE_KEY(IsOpenedKey);
+  TYCOON_SAVE_KEY(LevelKey);
+  TYCOON_SAVE_KEY(IncomeKey);
+  TYCOON_SAVE_KEY(UpgradeCostKey);
+  TYCOON_SAVE_KEY(IncomeUpgradeStepKey);
+  TYCOON_SAVE_KEY(IsAutomatedKey);
+  TYCOON_SAVE_KEY(IsUpgraded1Key);
+  TYCOON_SAVE_KEY(IsUpgraded2Key);
+  TYCOON_SAVE_KEY(DurationKey);
 
   // Each lock; the lock's save id follows.
-  static constexpr std::string_view LockLevelStatusKey = "LockLevelStatusKey";
+  TYCOON_SAVE_KEY(LockLevelStatusKey);
 
   // Ad coordinator.
-  static constexpr std::string_view GoldCounterKey = "GoldCounterKey";
-  static constexpr std::string_view GoldCounterDateKey = "GoldCounterDateKey";
-  static constexpr std::string_view FutureCounterKey = "FutureCounterKey";
-  static constexpr std::string_view FutureCounterDateKey = "FutureCounterDateKey";
+  TYCOON_SAVE_KEY(GoldCounterKey);
+  TYCOON_SAVE_KEY(GoldCounterDateKey);
+  TYCOON_SAVE_KEY(FutureCounterKey);
+  TYCOON_SAVE_KEY(FutureCounterDateKey);
 
   // Income accelerator.
-  static constexpr std::string_view AcceleratorCounterKey = "AcceleratorCounterKey";
-  static constexpr std::string_view AcceleratorCounterDateKey = "AcceleratorCounterDateKey";
+  TYCOON_SAVE_KEY(AcceleratorCounterKey);
+  TYCOON_SAVE_KEY(AcceleratorCounterDateKey);
 
   // The player's choices: how many levels a press buys, how amounts are written.
   static constexpr std::string_view BuyQuantityKey = "BuyQuantityKey";
   static constexpr std::string_view NotationKey = "NotationKey";
 
   // Tutorial and privacy consent.
-  static constexpr std::string_view TutorialLevelKey = "TutorialLevelKey";
-  static constexpr std::string_view PrivacyPolicyKey = "PrivacyPolicyKey";
+  TYCOON_SAVE_KEY(TutorialLevelKey);
+  TYCOON_SAVE_KEY(PrivacyPolicyKey);
 
   // A mine's or a lock's own key: the key name followed by the save id in decimal, nothing
   // between ("LevelKey" and 2 give "LevelKey2").
@@ -58,3 +62,5 @@ class SaveKeys {
 };
 
 }  // namespace tycoon
+
+#undef TYCOON_SAVE_KEY

@@ -12,9 +12,10 @@ namespace tycoon {
 // through the one decimal reader.
 class SavedAmount {
  public:
-  // The text saved under key when it is a whole number; otherwise defaultText. A saved text that
-  // is not a whole number counts as missing, with one warning naming the key: a bad save must
-  // never stop the game. An empty saved text counts as missing without a warning.
+  // The text saved under key when it is a whole number that is not negative and has at most
+  // SavedKey::MaxAmountDigits digits; otherwise defaultText. Any other saved text counts as
+  // missing, with one warning naming the key: a bad save must never stop the game. An empty
+  // saved text counts as missing without a warning.
   static std::string ReadText(const KeyValueStore& store, std::string_view key,
                               std::string_view defaultText);
 

@@ -54,6 +54,9 @@ class KeyValueStore {
  protected:
   // The integer a stored text spells, for GetInt of a key that holds a text.
   static std::optional<std::int32_t> IntOfText(std::string_view text) {
+    // A sign and ten digits at most, a few leading zeros aside: a text of a million digits must
+    // not be parsed at every read of a counter.
+    if (text.size() > 16) return std::nullopt;
     const auto number = WholeNumberText::Parse(text);
     if (!number || *number < std::numeric_limits<std::int32_t>::min() ||
         *number > std::numeric_limits<std::int32_t>::max()) {

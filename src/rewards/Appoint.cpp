@@ -31,8 +31,8 @@ Appoint::~Appoint() {
 }
 
 void Appoint::Start() {
-  _goldCounter = _store.GetInt(GoldCounterKey, 0);
-  _futureCounter = _store.GetInt(FutureCounterKey, 0);
+  _goldCounter = GoldCounterSave.ReadInt(_store, GoldCounterKey);
+  _futureCounter = FutureCounterSave.ReadInt(_store, FutureCounterKey);
   _sdk.MuteVideosIfCallsMuted(true);
   _sdk.Initialize(_appKey, AdTypes, this);
   _sdk.SetRewardedVideoListener(this);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "numerics/BigRational.h"
 #include "platform/AdInitializationListener.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 #include "platform/RewardedVideoListener.h"
 #include "platform/RewardedVideoSdk.h"
 #include "rewards/RewardType.h"
@@ -45,6 +47,18 @@ class Appoint : public SceneObject,
   static constexpr std::int32_t GoldFrozenCounter = 3;
   static constexpr std::int32_t FutureFrozenCounter = 1;
   static constexpr std::int32_t TwoHours = 7200;
+
+  // What the ad coordinator saves: two rate-limit counters, never negative, and when each
+  // window began.
+  static constexpr SavedKey GoldCounterSave =
+      SavedKey::Count(GoldCounterKey, 0, 0, std::numeric_limits<std::int32_t>::max());
+  static constexpr SavedKey GoldWindowStart = SavedKey::DateTime(GoldCounterDateKey);
+  static constexpr SavedKey FutureCounterSave =
+      SavedKey::Count(FutureCounterKey, 0, 0, std::numeric_limits<std::int32_t>::max());
+  static constexpr SavedKey FutureWindowStart = SavedKey::DateTime(FutureCounterDateKey);
+  static std::vector<SavedKey> SavedKeys() {
+    return {GoldCounterSave, GoldWindowStart, FutureCounterSave, FutureWindowStart};
+  }
   // Interstitial, banner, rewarded video and medium rectangle.
   static constexpr std::int32_t AdTypes = RewardedVideoSdk::Interstitial | RewardedVideoSdk::Banner |
                                           RewardedVideoSdk::RewardedVideo |

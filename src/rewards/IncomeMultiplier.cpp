@@ -22,11 +22,10 @@ IncomeMultiplier::IncomeMultiplier(KeyValueStore& store, const UtcClock& clock,
     : _store(store), _clock(clock), _routines(routines) {}
 
 void IncomeMultiplier::Start() {
-  const std::int32_t saved = _store.GetInt(AcceleratorCounterKey, 0);
-  _acceleratorCounter = ValidStep(saved);
-  if (_acceleratorCounter != saved) {
-    Log::Warning("[IncomeMultiplier] saved step " + std::to_string(saved) +
-                 " is out of range; the accelerator is off");
+  _acceleratorCounter = Step.ReadInt(_store, AcceleratorCounterKey);
+  // Read once a second by every mine: an unreadable step is mended at once.
+  if (_store.HasKey(AcceleratorCounterKey) &&
+      _store.GetInt(AcceleratorCounterKey, Step.Default() + 1) != _acceleratorCounter) {
     SaveCounter(_acceleratorCounter);
   }
   _routines.Start([this] { return CheckAcceleratorCounter(); });

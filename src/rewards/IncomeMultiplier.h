@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "economy/IncomeAccelerator.h"
 #include "economy/SaveKeys.h"
@@ -10,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/UtcClock.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -25,6 +27,12 @@ class IncomeMultiplier : public SceneObject, public IncomeAccelerator {
   static constexpr std::int32_t ThirtyMinutes = 1800;
   static constexpr std::int32_t OneHour = 3600;
   static constexpr std::int32_t MaximumStep = 4;
+
+  // What the accelerator saves. A step outside 0 to 4 is never written by the game: it reads as
+  // off rather than as an accelerator that would run for ever.
+  static constexpr SavedKey Step = SavedKey::Count(AcceleratorCounterKey, 0, 0, MaximumStep);
+  static constexpr SavedKey WindowStart = SavedKey::DateTime(AcceleratorCounterDateKey);
+  static std::vector<SavedKey> SavedKeys() { return {Step, WindowStart}; }
 
   IncomeMultiplier(KeyValueStore& store, const UtcClock& clock, RoutineScheduler& routines);
 

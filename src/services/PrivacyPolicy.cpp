@@ -14,7 +14,7 @@ PrivacyPolicy::PrivacyPolicy(Widgets widgets, KeyValueStore& store, SoundEffects
       _app(app) {}
 
 void PrivacyPolicy::Start() {
-  if (_store.GetInt(PrivacyPolicyKey, 0) != 0) return;
+  if (Consent.ReadInt(_store, PrivacyPolicyKey) != 0) return;
   _subscriptions.Add(_w.privacyPolicyButton.Pressed, [this] { OnPrivacyPolicyButtonClick(); });
   _subscriptions.Add(_w.termsButton.Pressed, [this] { OnTermsButtonClick(); });
   _subscriptions.Add(_w.acceptButton.Pressed, [this] { OnAcceptClick(); });

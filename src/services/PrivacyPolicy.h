@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/SaveKeys.h"
 #include "economy/SoundEffects.h"
@@ -9,6 +10,7 @@
 #include "engine/Subscriptions.h"
 #include "platform/AppHost.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 #include "toolkit/Button.h"
 #include "toolkit/Widget.h"
 
@@ -20,6 +22,9 @@ namespace tycoon {
 class PrivacyPolicy : public SceneObject {
  public:
   static constexpr std::string_view PrivacyPolicyKey = SaveKeys::PrivacyPolicyKey;
+  // Consent given when not 0 (any integer other than 0, unlike the other flags).
+  static constexpr SavedKey Consent = SavedKey::Flag(PrivacyPolicyKey);
+  static std::vector<SavedKey> SavedKeys() { return {Consent}; }
 
   struct Widgets {
     Widget& dialog;  // hidden until the start shows it

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "EconomyWorld.h"
 #include "engine/Subscriptions.h"
 #include "numerics/WholeNumberText.h"
+#include "platform/SavedKey.h"
 #include "platform/testing/CapturingLog.h"
 
 namespace tycoon::testing {
@@ -68,12 +70,16 @@ TEST_F(DepositTest, SavedTextsBecomeTheBalances) {
 TEST_F(DepositTest, GarbageSavedTextIsTreatedAsMissingWithOneWarningNamingTheKey) {
   struct Case {
     const char* key;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {{"MoneyKey", "12x"},    {"MoneyKey", "0x10"}, {"GoldKey", "1e5"},
-                        {"GoldKey", " 5"},      {"InvestorsKey", "+"}, {"InvestorsKey", "abc"}};
+                        {"GoldKey", " 5"},      {"InvestorsKey", "+"}, {"InvestorsKey", "abc"},
+                        // A balance is never negative.
+                        {"MoneyKey", "-1000000"}, {"GoldKey", "-5"}, {"InvestorsKey", "-3"},
+                        // Far more digits than any amount can have: unread, not parsed.
+                        {"InvestorsKey", std::string(1'500'000, '7')}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text.substr(0, 20));
     store.Clear();
     store.SetString(c.key, c.text);
     CapturingLog log;
@@ -89,21 +95,25 @@ TEST_F(DepositTest, GarbageSavedTextIsTreatedAsMissingWithOneWarningNamingTheKey
   }
 }
 
-// A backend whose text conversions are slow reads no saved text longer than it can read in good
-// time (a million digits took half a minute on cpp_int); GMP reads them all.
-TEST_F(DepositTest, ASavedAmountReadsOnlyWhenTheBackendCanReadItInGoodTime) {
-  const std::string huge = "7" + std::string(10'000, '0');
-  store.SetString("MoneyKey", huge);
-  CapturingLog log;
-  EconomyWorld world(store, clock);
-  world.Start();
-  if (huge.size() > BigIntegerReadableDigits) {
-    EXPECT_EQ(world.deposit.Money(), Whole(10));
-    ASSERT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
-    EXPECT_NE(log.Texts(LogLevel::Warning)[0].find("MoneyKey"), std::string::npos);
-  } else {
-    EXPECT_EQ(world.deposit.Money(), BigRational(*WholeNumberText::Parse(huge)));
-    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+// An amount has at most MaxAmountDigits digits, on either backend: one more is unreadable.
+TEST_F(DepositTest, ASavedAmountReadsUpToTheDigitBound) {
+  const std::size_t bound = std::min(SavedKey::MaxAmountDigits, BigIntegerReadableDigits);
+  for (const std::size_t digits : {bound, bound + 1}) {
+    SCOPED_TRACE(digits);
+    const std::string text = "7" + std::string(digits - 1, '0');
+    store.Clear();
+    store.SetString("MoneyKey", text);
+    CapturingLog log;
+    EconomyWorld world(store, clock);
+    world.Start();
+    if (digits <= bound) {
+      EXPECT_EQ(world.deposit.Money(), BigRational(*WholeNumberText::Parse(text)));
+      EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+    } else {
+      EXPECT_EQ(world.deposit.Money(), Whole(10));
+      ASSERT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+      EXPECT_NE(log.Texts(LogLevel::Warning)[0].find("MoneyKey"), std::string::npos);
+    }
   }
 }
 

@@ -15,9 +15,7 @@ TutorialStateMachine::TutorialStateMachine(KeyValueStore& store, Deposit& deposi
       _nftCost(BigRational::Parse("333000000000000000000")) {}
 
 void TutorialStateMachine::Start() {
-  // Any saved value but the default is taken as it is, out of range or not: the views then show
-  // their final state.
-  const std::int32_t saved = _store.GetInt(TutorialLevelKey, TutorialLevelDefault);
+  const std::int32_t saved = Level.ReadInt(_store, TutorialLevelKey);
   if (saved != TutorialLevelDefault) _tutorialLevel = saved;
   _subscriptions.Add(_deposit.MoneyEvent, [this](const BigRational& money) { OnMoneyEvent(money); });
   _isStarted = true;

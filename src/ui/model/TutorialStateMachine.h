@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <vector>
 
 #include "economy/SaveKeys.h"
 #include "economy/TutorialTriggers.h"
@@ -10,6 +12,7 @@
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -27,6 +30,12 @@ class TutorialStateMachine : public SceneObject, public TutorialTriggers {
  public:
   static constexpr std::string_view TutorialLevelKey = SaveKeys::TutorialLevelKey;
   static constexpr std::int32_t TutorialLevelDefault = -1;
+  // Any saved level is taken as it is, out of the steps' range or not: the views then show
+  // their final state. -1 means none saved.
+  static constexpr SavedKey Level =
+      SavedKey::Count(TutorialLevelKey, TutorialLevelDefault, std::numeric_limits<std::int32_t>::min(),
+                      std::numeric_limits<std::int32_t>::max());
+  static std::vector<SavedKey> SavedKeys() { return {Level}; }
 
   TutorialStateMachine(KeyValueStore& store, Deposit& deposit);
   TutorialStateMachine(const TutorialStateMachine&) = delete;
