@@ -31,7 +31,13 @@ Game::Game(GameSetup setup)
 Game::~Game() { Shutdown(); }
 
 void Game::Start(std::optional<std::uint32_t> shuffleSeed) {
-  if (_model) _model->Start(shuffleSeed);
+  if (!_model) return;
+  _model->Start(shuffleSeed);
+  // Every saved key has been read: a part that could not be read took its default (each with
+  // its warning in the log), and the player hears of it once.
+  if (_platform && (_store->SaveKeptAside() || !_store->UnreadableKeys().empty())) {
+    _platform->app.TellSaveWasReset(_store->SaveKeptAside());
+  }
 }
 
 void Game::Frame(double realDeltaSeconds) {

@@ -18,6 +18,9 @@ class AppHost {
   // Whether the back key was released since the last call: asked once a frame, this is "was it
   // released in this frame".
   virtual bool TakeBackKeyRelease() = 0;
+  // Tells the player, without stopping play, that part of the saved game could not be read and
+  // was reset (or all of it, kept aside), and where the backups are. Once per start at most.
+  virtual void TellSaveWasReset(bool wholeSave) { (void)wholeSave; }
 };
 
 }  // namespace tycoon

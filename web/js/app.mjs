@@ -36,7 +36,33 @@ export function createApp({ window = globalThis.window, document = globalThis.do
     document.body.dataset.state = 'quit';
   }
 
+  // Part of the save (or all of it) could not be read and was reset: said once, over the game,
+  // without stopping play, with the way to the backups.
+  function saveReset(whole) {
+    let root = document.getElementById('save-reset-notice');
+    if (!root) {
+      root = document.createElement('div');
+      root.id = 'save-reset-notice';
+      root.className = 'notice notice--reset';
+      root.setAttribute('role', 'status');
+      const text = document.createElement('p');
+      text.className = 'notice__text';
+      const close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'notice__close';
+      close.textContent = texts.get('page_notice_ok_key', 'OK');
+      close.addEventListener('click', () => { root.hidden = true; });
+      root.append(text, close);
+      document.body.append(root);
+    }
+    root.querySelector('.notice__text').textContent = whole
+      ? texts.get('page_save_reset_whole_key', 'Your saved game could not be read, so a new game has started; the old save is kept aside. Earlier copies are under Settings, Save and backups.')
+      : texts.get('page_save_reset_part_key', 'Part of your saved game could not be read and was reset. Earlier copies are under Settings, Save and backups.');
+    root.hidden = false;
+  }
+
   return {
+    saveReset,
     openUrl(address) {
       window.open(address, '_blank', 'noopener,noreferrer');
     },

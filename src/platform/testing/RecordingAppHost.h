@@ -19,10 +19,13 @@ class RecordingAppHost final : public AppHost {
     return released;
   }
 
+  void TellSaveWasReset(bool wholeSave) override { saveResets.push_back(wholeSave); }
+
   void ReleaseBackKey() { _released = true; }
 
   std::vector<std::string> opened;
   int quits = 0;
+  std::vector<bool> saveResets;
 
  private:
   bool _released = false;

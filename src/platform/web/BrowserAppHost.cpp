@@ -12,6 +12,7 @@ EM_JS(void, tycoon_app_open, (const char* address), {
   Module.host.app.openUrl(UTF8ToString(address));
 });
 EM_JS(void, tycoon_app_quit, (), { Module.host.app.quit(); });
+EM_JS(void, tycoon_app_save_reset, (bool whole), { Module.host.app.saveReset(whole); });
 
 }  // namespace
 
@@ -37,6 +38,8 @@ void BrowserAppHost::Quit() {
   _quit = true;
   tycoon_app_quit();
 }
+
+void BrowserAppHost::TellSaveWasReset(bool wholeSave) { tycoon_app_save_reset(wholeSave); }
 
 bool BrowserAppHost::TakeBackKeyRelease() {
   const bool released = _backKeyReleased;

@@ -21,6 +21,7 @@ class BrowserAppHost final : public AppHost {
   void OpenUrl(std::string_view address) override;
   void Quit() override;
   bool TakeBackKeyRelease() override;
+  void TellSaveWasReset(bool wholeSave) override;
 
   bool HasQuit() const { return _quit; }
   // From the page.
