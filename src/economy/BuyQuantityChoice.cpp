@@ -9,13 +9,7 @@
 namespace tycoon {
 
 void BuyQuantityChoice::Start() {
-  const std::int32_t saved = _store.GetInt(BuyQuantityKey, 0);
-  if (saved < 0 || saved > static_cast<std::int32_t>(BuyQuantity::Max)) {
-    Log::Warning("Saved value under " + std::string(BuyQuantityKey) +
-                 " is not a buy quantity; using the default");
-    return;
-  }
-  _value = static_cast<BuyQuantity>(saved);
+  _value = static_cast<BuyQuantity>(Choice.ReadInt(_store, BuyQuantityKey));
   Changed.Raise(_value);
 }
 

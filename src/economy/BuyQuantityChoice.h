@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "economy/SaveKeys.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
 #include "numerics/BigRational.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -23,6 +25,9 @@ enum class BuyQuantity : std::int32_t { One = 0, Ten = 1, Hundred = 2, NextMiles
 class BuyQuantityChoice : public SceneObject {
  public:
   static constexpr std::string_view BuyQuantityKey = SaveKeys::BuyQuantityKey;
+  static constexpr SavedKey Choice =
+      SavedKey::Count(BuyQuantityKey, 0, 0, static_cast<std::int32_t>(BuyQuantity::Max));
+  static std::vector<SavedKey> SavedKeys() { return {Choice}; }
   // "As many as money pays for" stops here: a price factor near 1 would otherwise have one
   // press count levels without end.
   static constexpr std::int32_t MaxLevelsPerPress = 1000;

@@ -45,8 +45,8 @@ class SaveKeys {
   TYCOON_SAVE_KEY(AcceleratorCounterDateKey);
 
   // The player's choices: how many levels a press buys, how amounts are written.
-  static constexpr std::string_view BuyQuantityKey = "BuyQuantityKey";
-  static constexpr std::string_view NotationKey = "NotationKey";
+  TYCOON_SAVE_KEY(BuyQuantityKey);
+  TYCOON_SAVE_KEY(NotationKey);
 
   // Tutorial and privacy consent.
   TYCOON_SAVE_KEY(TutorialLevelKey);

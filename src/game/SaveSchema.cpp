@@ -1,11 +1,13 @@
 #include "game/SaveSchema.h"
 
+#include "economy/BuyQuantityChoice.h"
 #include "economy/Deposit.h"
 #include "economy/Lock.h"
 #include "economy/Mine.h"
 #include "economy/OfflineClock.h"
 #include "rewards/Appoint.h"
 #include "rewards/IncomeMultiplier.h"
+#include "services/NotationChoice.h"
 #include "services/PrivacyPolicy.h"
 #include "ui/model/TutorialStateMachine.h"
 
@@ -21,6 +23,8 @@ const std::vector<SaveSchema::Owner>& SaveSchema::Owners() {
       {"IncomeMultiplier", IncomeMultiplier::SavedKeys()},
       {"TutorialStateMachine", TutorialStateMachine::SavedKeys()},
       {"PrivacyPolicy", PrivacyPolicy::SavedKeys()},
+      {"BuyQuantityChoice", BuyQuantityChoice::SavedKeys()},
+      {"NotationChoice", NotationChoice::SavedKeys()},
   };
   return owners;
 }

@@ -11,13 +11,7 @@ namespace tycoon {
 NotationChoice::~NotationChoice() { CurrencyDisplayer::SetNotation(Notation::Letters); }
 
 void NotationChoice::Start() {
-  const std::int32_t saved = _store.GetInt(NotationKey, 0);
-  if (saved < 0 || saved > static_cast<std::int32_t>(Notation::Engineering)) {
-    Log::Warning("Saved value under " + std::string(NotationKey) +
-                 " is not a notation; using the default");
-  } else {
-    _value = static_cast<Notation>(saved);
-  }
+  _value = static_cast<Notation>(Choice.ReadInt(_store, NotationKey));
   CurrencyDisplayer::SetNotation(_value);
   Changed.Raise(_value);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "economy/SaveKeys.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
 #include "numerics/Notation.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 
@@ -15,6 +17,9 @@ namespace tycoon {
 class NotationChoice : public SceneObject {
  public:
   static constexpr std::string_view NotationKey = SaveKeys::NotationKey;
+  static constexpr SavedKey Choice =
+      SavedKey::Count(NotationKey, 0, 0, static_cast<std::int32_t>(Notation::Engineering));
+  static std::vector<SavedKey> SavedKeys() { return {Choice}; }
 
   explicit NotationChoice(KeyValueStore& store) : _store(store) {}
   // The next game of the same program starts with the game's letters again.
