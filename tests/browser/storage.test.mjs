@@ -2,7 +2,7 @@
 // storage that the game survives without losing anything.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame } from './harness.mjs';
+import { openBrowser, openGame, screenshot } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -66,5 +66,41 @@ test('a full storage shows a notice, play goes on, and the changes are saved onc
   assert.match(await page.evaluate(() => localStorage.getItem('tycoon/TimeKey')), /^s\d{4}-\d\d-\d\d \d\d:\d\d:\d\dZ$/);
   assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/MoneyKey')), 's500');
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('one value that is not well-formed text costs that value only, and the player is told once without stopping play', async () => {
+  const page = await freshPage({
+    'tycoon/PrivacyPolicyKey': 'i1',
+    'tycoon/MoneyKey': 's34500000000000\ud800',
+    'tycoon/GoldKey': 's5',
+    'tycoon/TutorialLevelKey': 'i8',
+  });
+  await openGame(browser.context, browser.url, { page });
+  await page.waitForFunction(() => document.getElementById('top-panel/gold-text')?.textContent === '5');
+  assert.equal(await page.textContent('[id="top-panel/money-text"]'), '10');
+  const notice = page.locator('[id="save-reset-notice"]');
+  await notice.waitFor({ state: 'visible' });
+  assert.match(await notice.textContent(), /Part of your saved game could not be read/);
+  assert.match(await notice.textContent(), /Save and backups/);
+  await screenshot(page, 'save-reset-notice');
+  // Play goes on, and what could be read is kept: the tutorial level is not written over.
+  const framesBefore = await page.evaluate(() => globalThis.tycoonFrameTimes.length);
+  await page.waitForTimeout(2000);
+  assert.ok(await page.evaluate((n) => globalThis.tycoonFrameTimes.length > n, framesBefore), 'frames go on');
+  assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/TutorialLevelKey')), 'i8');
+  assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/GoldKey')), 's5');
+  await notice.locator('button').click();
+  assert.equal(await notice.isVisible(), false);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a save that reads whole starts without a notice', async () => {
+  const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's500' });
+  await openGame(browser.context, browser.url, { page });
+  await page.waitForFunction(() => document.getElementById('top-panel/money-text')?.textContent === '500');
+  await page.waitForTimeout(500);
+  assert.equal(await page.locator('[id="save-reset-notice"]').count(), 0);
   await page.close();
 });
