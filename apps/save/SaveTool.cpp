@@ -98,7 +98,12 @@ int Export(const std::string& save, const std::string& target, std::ostream& out
   SqliteStorageBackend backend(save, ToolOptions(false));
   std::vector<StorageBackend::Entry> entries;
   if (!OpenSave(save, backend, entries, err)) return 1;
-  const std::string text = SaveTransfer::Export(std::move(entries), Now());
+  const auto exported = SaveTransfer::Export(std::move(entries), Now());
+  if (const auto* refusal = std::get_if<SaveText::Refusal>(&exported)) {
+    err << refusal->message << "\n";
+    return 1;
+  }
+  const std::string& text = std::get<std::string>(exported);
   if (target.empty() || target == "-") {
     out << text;
     return 0;

@@ -73,7 +73,11 @@ BrowserSaves::BrowserSaves(Game& game, const char* storagePrefix)
 BrowserSaves::~BrowserSaves() { g_saves = nullptr; }
 
 std::string BrowserSaves::Export() const {
-  return Dump({{"ok", true}, {"text", SaveTransfer::Export(_store.Entries(), _game.Clock().UtcNow())}});
+  const auto text = SaveTransfer::Export(_store.Entries(), _game.Clock().UtcNow());
+  if (const auto* refusal = std::get_if<SaveText::Refusal>(&text)) {
+    return Dump(Refused(refusal->message));
+  }
+  return Dump({{"ok", true}, {"text", std::get<std::string>(text)}});
 }
 
 std::string BrowserSaves::Answer(

@@ -39,7 +39,11 @@ WriteResult SaveBackups::Keep(Kind kind, std::vector<StorageBackend::Entry> entr
     }
   }
   if (chosen.empty()) chosen = oldest;
-  return _shelf.Write(chosen, SaveTransfer::Export(std::move(entries), now));
+  const auto text = SaveTransfer::Export(std::move(entries), now);
+  if (const auto* refusal = std::get_if<SaveText::Refusal>(&text)) {
+    return WriteResult::Failed(refusal->message);
+  }
+  return _shelf.Write(chosen, std::get<std::string>(text));
 }
 
 std::vector<SaveBackups::Slot> SaveBackups::List() const {

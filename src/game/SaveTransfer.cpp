@@ -8,6 +8,7 @@
 #include "numerics/BigRational.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "numerics/WholeNumberText.h"
+#include "platform/SavedKey.h"
 
 namespace tycoon {
 namespace {
@@ -20,9 +21,12 @@ std::string Shown(const std::map<std::string, const Entry*, std::less<>>& byKey,
   const auto it = byKey.find(key);
   if (it != byKey.end()) {
     if (const auto* text = std::get_if<std::string>(&it->second->value)) {
-      if (const auto number = WholeNumberText::Parse(*text)) {
-        return CurrencyDisplayer::DisplayCurrency(BigRational(*number));
-      }
+      // Read as the game reads it: more digits than an amount may have, or a negative one, is
+      // the default.
+      const auto number = text->size() <= SavedKey::MaxAmountDigits
+                              ? WholeNumberText::Parse(*text)
+                              : std::nullopt;
+      if (number && *number >= 0) return CurrencyDisplayer::DisplayCurrency(BigRational(*number));
     } else {
       return CurrencyDisplayer::DisplayCurrency(
           BigRational(std::get<std::int32_t>(it->second->value)));
@@ -33,8 +37,10 @@ std::string Shown(const std::map<std::string, const Entry*, std::less<>>& byKey,
 
 }  // namespace
 
-std::string SaveTransfer::Export(std::vector<Entry> entries, UtcTime now) {
-  return SaveText::Write(std::move(entries), GameVersion::Text, DateUtils::FormatDateTime(now));
+std::variant<std::string, SaveText::Refusal> SaveTransfer::Export(std::vector<Entry> entries,
+                                                                 UtcTime now) {
+  return SaveText::WriteReadable(std::move(entries), GameVersion::Text,
+                                 DateUtils::FormatDateTime(now));
 }
 
 SaveTransfer::Preview SaveTransfer::PreviewOf(const SaveText::Contents& contents,

@@ -14,7 +14,7 @@ namespace tycoon {
 // Moving a whole game out of one save and into another as a save text (SaveText): the export of
 // every key, and the preview a player checks before an import replaces the game.
 //
-//   std::string text = SaveTransfer::Export(store.Entries(), clock.UtcNow());
+//   auto text = SaveTransfer::Export(store.Entries(), clock.UtcNow());   // or why it cannot be
 //   auto read = SaveText::Read(pasted);
 //   if (auto* contents = std::get_if<SaveText::Contents>(&read)) {
 //     SaveTransfer::Preview preview = SaveTransfer::PreviewOf(*contents, content);
@@ -31,7 +31,10 @@ class SaveTransfer {
     std::string exportedAt;  // "yyyy-MM-dd HH:mm:ssZ"
   };
 
-  static std::string Export(std::vector<StorageBackend::Entry> entries, UtcTime now);
+  // The save text, or why the game cannot be one (it would hold more than a save may): an export
+  // never makes a text that the import would refuse.
+  static std::variant<std::string, SaveText::Refusal> Export(
+      std::vector<StorageBackend::Entry> entries, UtcTime now);
   static Preview PreviewOf(const SaveText::Contents& contents, const GameContent& content);
   // The preview in one line, for a tool or a log.
   static std::string Describe(const Preview& preview);

@@ -54,23 +54,26 @@ std::string ByteCompressor::Compress(std::string_view bytes) {
 }
 
 std::optional<std::string> ByteCompressor::Decompress(std::string_view stream,
-                                                      std::size_t maxSize) {
+                                                      std::size_t maxSize, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  auto overLimit = [&] {
+    if (tooLarge) *tooLarge = true;
+    return std::nullopt;
+  };
   std::string out;
   std::size_t at = 0;
   while (true) {
     const auto literals = Varint::Get(stream, at);
-    if (!literals || *literals > stream.size() - at || out.size() + *literals > maxSize) {
-      return std::nullopt;
-    }
+    if (!literals || *literals > stream.size() - at) return std::nullopt;
+    if (out.size() + *literals > maxSize) return overLimit();
     out.append(stream.substr(at, static_cast<std::size_t>(*literals)));
     at += static_cast<std::size_t>(*literals);
     const auto length = Varint::Get(stream, at);
     if (!length) return std::nullopt;
     if (*length == 0) break;
     const auto distance = Varint::Get(stream, at);
-    if (!distance || *distance == 0 || *distance > out.size() || *length > maxSize - out.size()) {
-      return std::nullopt;
-    }
+    if (!distance || *distance == 0 || *distance > out.size()) return std::nullopt;
+    if (*length > maxSize - out.size()) return overLimit();
     // Byte by byte: a match may overlap what it copies (a run of one repeated byte).
     const std::size_t from = out.size() - static_cast<std::size_t>(*distance);
     for (std::size_t i = 0; i < *length; ++i) out += out[from + i];

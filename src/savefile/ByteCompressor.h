@@ -16,8 +16,10 @@ namespace tycoon {
 class ByteCompressor {
  public:
   static std::string Compress(std::string_view bytes);
-  // Nothing when the stream is broken or would grow beyond maxSize.
-  static std::optional<std::string> Decompress(std::string_view stream, std::size_t maxSize);
+  // Nothing when the stream is broken or would grow beyond maxSize; `tooLarge`, when given, says
+  // which. It stops at the limit, before taking the memory.
+  static std::optional<std::string> Decompress(std::string_view stream, std::size_t maxSize,
+                                               bool* tooLarge = nullptr);
 };
 
 }  // namespace tycoon

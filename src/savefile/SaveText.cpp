@@ -18,8 +18,6 @@ namespace {
 using Entry = StorageBackend::Entry;
 
 constexpr std::size_t LineLength = 64;
-// What the entries of a save may grow to when unpacked.
-constexpr std::size_t MaxEntriesSize = 32 * 1024 * 1024;
 constexpr std::array<std::string_view, 6> Labels = {"format:",  "game:", "exported:",
                                                     "entries:", "data:", "checksum:"};
 
@@ -79,27 +77,43 @@ std::string PackEntries(const std::vector<Entry>& entries) {
   return out;
 }
 
-std::optional<std::vector<Entry>> UnpackEntries(std::string_view in) {
-  std::vector<Entry> entries;
+enum class Unpacked { Whole, Broken, TooLarge };
+
+// The entries in key order, at most `count` of them, each key and value within its limit; the
+// limits are checked as each entry is read, before it takes any memory.
+Unpacked UnpackEntries(std::string_view in, std::size_t count, std::vector<Entry>& entries) {
   std::size_t at = 0;
   while (at < in.size()) {
+    if (entries.size() == count) return Unpacked::Broken;  // more than the header says
     const char kind = in[at++];
     const auto key = GetBytes(in, at);
-    if (!key) return std::nullopt;
+    if (!key) return Unpacked::Broken;
+    if (key->size() > SaveText::MaxKeyLength) return Unpacked::TooLarge;
+    // Written in key order, each key once: a key twice would read as whichever came last.
+    if (!entries.empty() && !(entries.back().key < *key)) return Unpacked::Broken;
     if (kind == 'i') {
       const auto zigzag = Varint::Get(in, at);
-      if (!zigzag || *zigzag > 0xFFFFFFFFu) return std::nullopt;
+      if (!zigzag || *zigzag > 0xFFFFFFFFu) return Unpacked::Broken;
       const auto n = static_cast<std::int64_t>(*zigzag >> 1) ^ -static_cast<std::int64_t>(*zigzag & 1);
       entries.push_back({std::string(*key), static_cast<std::int32_t>(n)});
     } else if (kind == 't') {
       const auto text = GetBytes(in, at);
-      if (!text) return std::nullopt;
+      if (!text) return Unpacked::Broken;
+      if (text->size() > SaveText::MaxValueLength) return Unpacked::TooLarge;
       entries.push_back({std::string(*key), std::string(*text)});
     } else {
-      return std::nullopt;
+      return Unpacked::Broken;
     }
   }
-  return entries;
+  return entries.size() == count ? Unpacked::Whole : Unpacked::Broken;
+}
+
+SaveText::Refusal TooLarge() {
+  return SaveText::Refusal{
+      SaveText::Problem::TooLarge,
+      "This saved game holds far more than a saved game of this game can (more than " +
+          std::to_string(SaveText::MaxEntries) + " values, or a value longer than " +
+          std::to_string(SaveText::MaxValueLength / 1024) + " KB). Nothing was imported."};
 }
 
 std::string Canonical(std::string_view format, std::string_view game, std::string_view exported,
@@ -224,17 +238,53 @@ std::variant<SaveText::Contents, SaveText::Refusal> SaveText::Read(std::string_v
   if (Hex(Crc32::Of(Canonical(format, value(1), value(2), count, data))) != value(5)) {
     return Changed();
   }
-  const auto unpacked = ByteCompressor::Decompress(*packed, MaxEntriesSize);
-  if (!unpacked) return Changed();
-  auto entries = UnpackEntries(*unpacked);
-  if (!entries || std::to_string(entries->size()) != count) return Changed();
+  std::size_t countNumber = 0;
+  const auto counted = std::from_chars(count.data(), count.data() + count.size(), countNumber);
+  if (counted.ec == std::errc::result_out_of_range) return TooLarge();
+  if (counted.ec != std::errc() || counted.ptr != count.data() + count.size() ||
+      std::to_string(countNumber) != count) {
+    return Changed();
+  }
+  if (countNumber > MaxEntries) return TooLarge();
+  // The stream stops growing at the limit; the entries stop at their count.
+  bool tooLarge = false;
+  const auto unpacked = ByteCompressor::Decompress(*packed, MaxUnpackedSize, &tooLarge);
+  if (!unpacked) return tooLarge ? TooLarge() : Changed();
+  std::vector<Entry> entries;
+  switch (UnpackEntries(*unpacked, countNumber, entries)) {
+    case Unpacked::Whole:
+      break;
+    case Unpacked::TooLarge:
+      return TooLarge();
+    case Unpacked::Broken:
+      return Changed();
+  }
 
   Contents contents;
   contents.format = formatNumber;
   contents.gameVersion = std::string(value(1));
   contents.exportedAt = std::string(value(2));
-  contents.entries = std::move(*entries);
+  contents.entries = std::move(entries);
   return contents;
+}
+
+std::variant<std::string, SaveText::Refusal> SaveText::WriteReadable(
+    std::vector<Entry> entries, std::string_view gameVersion, std::string_view exportedAt) {
+  std::string text = Write(std::move(entries), gameVersion, exportedAt);
+  auto read = Read(text);
+  if (auto* refusal = std::get_if<Refusal>(&read)) {
+    const bool large = refusal->problem == Problem::TooLarge || refusal->problem == Problem::TooLong;
+    refusal->message =
+        large ? "This game holds more than a saved game can carry (at most " +
+                    std::to_string(MaxEntries) + " values of at most " +
+                    std::to_string(MaxValueLength / 1024) + " KB, in a text of at most " +
+                    std::to_string(MaxTextSize / (1024 * 1024)) +
+                    " MB), so it cannot be exported. Nothing was written."
+              : "This game could not be written as a saved game that reads back (" +
+                    refusal->message + "). Nothing was written.";
+    return std::move(*refusal);
+  }
+  return text;
 }
 
 }  // namespace tycoon

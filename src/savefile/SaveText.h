@@ -33,6 +33,13 @@ class SaveText {
   static constexpr std::string_view EndMarker = "TYCOON-SAVE-END";
   // Far above any save (a full game is a few kilobytes), far below what would hurt to read.
   static constexpr std::size_t MaxTextSize = 4 * 1024 * 1024;
+  // What the entries may come to once unpacked, checked while they are unpacked: a few bytes of
+  // text can stand for gigabytes. A game has some 450 entries of at most a few thousand bytes;
+  // the simulator's saves carry their own bookkeeping beside it.
+  static constexpr std::size_t MaxEntries = 50'000;
+  static constexpr std::size_t MaxKeyLength = 256;
+  static constexpr std::size_t MaxValueLength = 1024 * 1024;
+  static constexpr std::size_t MaxUnpackedSize = 8 * 1024 * 1024;
 
   struct Contents {
     int format = Format;
@@ -41,7 +48,7 @@ class SaveText {
     std::vector<StorageBackend::Entry> entries;  // by key
   };
 
-  enum class Problem { Empty, TooLong, NotASave, CutShort, NewerFormat, NotEncoded, Altered };
+  enum class Problem { Empty, TooLong, NotASave, CutShort, NewerFormat, NotEncoded, Altered, TooLarge };
   struct Refusal {
     Problem problem;
     std::string message;
@@ -49,6 +56,12 @@ class SaveText {
 
   static std::string Write(std::vector<StorageBackend::Entry> entries,
                            std::string_view gameVersion, std::string_view exportedAt);
+  // Write, refused with the reason Read would give when the text would not read back (more
+  // entries, a longer key or value, or a longer text than a save may have): an export never
+  // makes a text that its own check refuses.
+  static std::variant<std::string, Refusal> WriteReadable(std::vector<StorageBackend::Entry> entries,
+                                                          std::string_view gameVersion,
+                                                          std::string_view exportedAt);
   static std::variant<Contents, Refusal> Read(std::string_view text);
 };
 

@@ -34,7 +34,7 @@ const GameContent& Content() {
 UtcTime At(const std::string& text) { return *DateUtils::ParseDateTime(text); }
 
 std::string BackupAt(const std::string& time, const std::string& money) {
-  return SaveTransfer::Export({{"MoneyKey", money}}, At(time));
+  return std::get<std::string>(SaveTransfer::Export({{"MoneyKey", money}}, At(time)));
 }
 
 // Every key and value, for comparing whole saves.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/SaveTransfer.h"
+#include "platform/SaveText.h"
 #include "platform/native/SqliteKeyValueStore.h"
 #include "support/TempFolder.h"
 
@@ -46,7 +47,8 @@ std::map<std::string, std::string> FilesOf(const fs::path& folder) {
 }
 
 std::string SaveTextOf(std::int32_t level) {
-  return SaveTransfer::Export({{"LevelKey1", level}, {"MoneyKey", std::string("123")}}, UtcTime{});
+  return std::get<std::string>(
+      SaveTransfer::Export({{"LevelKey1", level}, {"MoneyKey", std::string("123")}}, UtcTime{}));
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {
@@ -109,6 +111,21 @@ TEST(SaveToolTest, ARefusedCommandChangesNoFile) {
       EXPECT_EQ(game->GetInt("LevelKey1", 0), 3);
     }
   }
+}
+
+// A save that holds more than a save text may (the simulator's bookkeeping after a long run)
+// is not exported into a text that check and import would refuse.
+TEST(SaveToolTest, AnExportThatCheckWouldRefuseFailsWithAMessage) {
+  TempFolder folder;
+  const fs::path save = folder / "game.db";
+  {
+    SqliteKeyValueStore store(save);
+    for (std::size_t i = 0; i <= SaveText::MaxEntries; ++i) store.SetInt("K" + std::to_string(i), 1);
+  }
+  const Outcome outcome = RunTool({"export", save.string(), (folder / "out.txt").string()});
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_NE(outcome.err.find("cannot be exported"), std::string::npos) << outcome.err;
+  EXPECT_FALSE(fs::exists(folder / "out.txt"));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(SaveTransferTest, AGameMovesBetweenTwoSaveFilesKeyForKey) {
     store.SetInt("IsOpenedKey9", 1);
     store.SetString("MoneyKey", "5");
   }
-  const std::string text = SaveTransfer::Export(EntriesOf(from), UtcTime{});
+  const std::string text = std::get<std::string>(SaveTransfer::Export(EntriesOf(from), UtcTime{}));
   {
     SqliteStorageBackend backend(to);
     backend.Open();

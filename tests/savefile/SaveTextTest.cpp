@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -166,6 +168,77 @@ INSTANTIATE_TEST_SUITE_P(SaveText, DamagedSaveTextTest, testing::ValuesIn(Damage
                          [](const testing::TestParamInfo<DamagedCase>& param) {
                            return std::string(param.param.name);
                          });
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(TYCOON_SOURCE_DIR) + "/tests/platform/fixtures/" + name,
+                   std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A few bytes of text that unpack to far more than any save: each is refused as too large while
+// it unpacks, before it takes the memory (their time and memory: SaveTextBenchmark).
+TEST(SaveTextTest, TextsThatExpandIntoHugeWorkAreRefusedAsTooLarge) {
+  for (const char* name : {
+           "bomb-huge-amount.save.txt",         // 156 bytes: a money of 33.5 million digits
+           "bomb-many-entries.save.txt",        // 147 bytes: 11 million entries
+           "bomb-one-key-many-times.save.txt",  // 158 bytes: one key 8 million times
+       }) {
+    SCOPED_TRACE(name);
+    const std::string text = Fixture(name);
+    ASSERT_LT(text.size(), 200u);
+    const auto read = SaveText::Read(text);
+    const auto* refusal = std::get_if<SaveText::Refusal>(&read);
+    ASSERT_NE(refusal, nullptr) << "accepted";
+    EXPECT_EQ(refusal->problem, SaveText::Problem::TooLarge) << refusal->message;
+    EXPECT_NE(refusal->message.find("Nothing was imported"), std::string::npos);
+  }
+}
+
+// Writing and reading agree on every limit: what WriteReadable writes reads back, and what it
+// refuses is what Read would refuse.
+TEST(SaveTextTest, EachLimitHoldsOnBothSidesOfIt) {
+  auto many = [](std::size_t count) {
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < count; ++i) entries.push_back({"K" + std::to_string(i), 1});
+    return entries;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    bool fits;
+  };
+  const std::vector<Case> cases = {
+      {"as many entries as may be", many(SaveText::MaxEntries), true},
+      {"one entry more", many(SaveText::MaxEntries + 1), false},
+      {"a key as long as may be", {{std::string(SaveText::MaxKeyLength, 'k'), 1}}, true},
+      {"a key one longer", {{std::string(SaveText::MaxKeyLength + 1, 'k'), 1}}, false},
+      {"a value as long as may be", {{"V", std::string(SaveText::MaxValueLength, 'v')}}, true},
+      {"a value one longer", {{"V", std::string(SaveText::MaxValueLength + 1, 'v')}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto written = SaveText::WriteReadable(c.entries, "0.1.0", "2026-12-24 06:50:00Z");
+    const auto read = SaveText::Read(SaveText::Write(c.entries, "0.1.0", "2026-12-24 06:50:00Z"));
+    EXPECT_EQ(std::holds_alternative<std::string>(written), c.fits);
+    EXPECT_EQ(std::holds_alternative<SaveText::Contents>(read), c.fits);
+    if (!c.fits) {
+      EXPECT_EQ(std::get<SaveText::Refusal>(read).problem, SaveText::Problem::TooLarge);
+      EXPECT_NE(std::get<SaveText::Refusal>(written).message.find("cannot be exported"),
+                std::string::npos);
+    }
+  }
+  // Values that do not compress, past the length of a text.
+  std::vector<Entry> noise;
+  std::mt19937 random(3);
+  for (int i = 0; i < 8; ++i) {
+    std::string value;
+    for (int b = 0; b < 700'000; ++b) value += static_cast<char>(random());
+    noise.push_back({"N" + std::to_string(i), value});
+  }
+  const auto written = SaveText::WriteReadable(noise, "0.1.0", "2026-12-24 06:50:00Z");
+  ASSERT_TRUE(std::holds_alternative<SaveText::Refusal>(written));
+  EXPECT_EQ(std::get<SaveText::Refusal>(written).problem, SaveText::Problem::TooLong);
+}
 
 TEST(ByteCompressorTest, AnyStreamDecompressesWithinItsLimitOrToNothing) {
   std::mt19937 random(11);
