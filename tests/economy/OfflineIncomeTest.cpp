@@ -110,6 +110,25 @@ TEST_F(OfflineIncomeTest, TheStartTimeIsSavedAtOnce) {
             std::chrono::floor<seconds>(clock.UtcNow()));
 }
 
+// A clock set back (at a start, or while the game runs) never moves the saved time backwards:
+// once the clock is right again, the time away is counted once.
+TEST_F(OfflineIncomeTest, TheSavedTimeNeverMovesBackwards) {
+  LeaveFor(seconds(0));
+  const std::string before = store.GetString("TimeKey", "");
+  clock.Advance(std::chrono::hours(-5));
+  EconomyWorld world(store, clock);
+  AddMines(world);
+  world.Start();
+  EXPECT_EQ(store.GetString("TimeKey", ""), before) << "a start on a clock set back";
+  world.Advance(10);  // the mines pay: money changes, and with it the time would be saved
+  EXPECT_GT(world.deposit.Money(), Whole(10));
+  EXPECT_EQ(store.GetString("TimeKey", ""), before) << "a change of money on a clock set back";
+  clock.Advance(std::chrono::hours(5) + seconds(20));
+  world.deposit.GetIncomeFromMine(Whole(1));
+  EXPECT_EQ(DateUtils::GetDateTime(store, "TimeKey", {}),
+            std::chrono::floor<seconds>(clock.UtcNow()));
+}
+
 TEST_F(OfflineIncomeTest, OpenMinesThatAreNotAutomatedEarnNothingOffline) {
   Subscriptions subscriptions;
   LeaveFor(seconds(100), /*secondAutomated=*/false);
