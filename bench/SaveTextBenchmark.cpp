@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SaveText.h"
+#include "savefile/SaveText.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ namespace tycoon {
 namespace {
 
 std::string Fixture(const char* name) {
-  std::ifstream in(std::string(TYCOON_SOURCE_DIR) + "/tests/platform/fixtures/" + name,
+  std::ifstream in(std::string(TYCOON_SOURCE_DIR) + "/tests/savefile/fixtures/" + name,
                    std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

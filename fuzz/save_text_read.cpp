@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/SaveText.h"
+#include "savefile/SaveText.h"
 
 using tycoon::SaveText;
 

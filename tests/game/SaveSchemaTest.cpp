@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "economy/SaveKeys.h"
-#include "platform/SaveText.h"
+#include "savefile/SaveText.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "support/TempFolder.h"
 

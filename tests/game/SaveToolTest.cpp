@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/SaveTransfer.h"
-#include "platform/SaveText.h"
+#include "savefile/SaveText.h"
 #include "platform/native/SqliteKeyValueStore.h"
 #include "support/TempFolder.h"
 

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(SaveText, DamagedSaveTextTest, testing::ValuesIn(Damage
                          });
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(TYCOON_SOURCE_DIR) + "/tests/platform/fixtures/" + name,
+  std::ifstream in(std::string(TYCOON_SOURCE_DIR) + "/tests/savefile/fixtures/" + name,
                    std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
