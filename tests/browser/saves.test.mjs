@@ -200,6 +200,28 @@ test('a refused import changes nothing and says why', async () => {
 });
 
 // Whether the browser may delete the game's data, and the word for a player back after days away.
+test('a save that checks but does not fit in the browser\'s storage is refused before anything changes', async () => {
+  // Eight values of a megabyte that fold into 266 bytes of text.
+  const large = join(root, 'tests', 'browser', 'fixtures', 'too-large-for-the-browser.save.txt');
+  const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234' });
+  await openGame(browser.context, browser.url, { page });
+  await openSaves(page);
+  await page.setInputFiles(byId('saves-file'), large);
+  assert.equal((await previewOf(page)).money, '777');
+  const before = await gameKeys(page);
+  await page.click(byId('saves-preview-confirm'));
+  await page.waitForFunction(() => document.getElementById('saves-preview-message').textContent !== '');
+  assert.match(await page.textContent(byId('saves-preview-message')), /does not fit .* Nothing was changed; your game goes on/);
+  // Nothing staged, no backup made, the game still playing on its own save.
+  assert.deepEqual(await gameKeys(page), before);
+  assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
+  const framesBefore = await page.evaluate(() => globalThis.tycoonFrameTimes.length);
+  await page.waitForTimeout(300);
+  assert.ok(await page.evaluate((n) => globalThis.tycoonFrameTimes.length > n, framesBefore), 'frames go on');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a player back after more than five days, on a storage the browser may delete, is reminded once', async () => {
   const day = 24 * 60 * 60 * 1000;
   const cases = [
