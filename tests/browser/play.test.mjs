@@ -43,10 +43,13 @@ test('a new player accepts consent and plays the first mine up to its manager', 
   await scan('main-screen');
 
   assert.equal(await game.money(), '10');
+  // The opening and the first level cost the mine's authored price, shown on its button.
+  const price = Number(await game.text('mine-1/upgrade-text'));
+  assert.ok(price > 0 && price <= 10, `a new player can open the first mine (${price})`);
   await game.press('mine-1/open-button');
   await game.play(300);
   assert.ok(await game.visible('mine-1/opened-ui'));
-  assert.equal(await game.money(), '0');
+  assert.equal(await game.money(), String(10 - price));
   const events = await game.page.evaluate(() => globalThis.tycoonAnalytics);
   assert.ok(events.some((e) => e.name === 'level_up' && e.parameters.level_name === 1),
     `the opening reached analytics: ${JSON.stringify(events)}`);
@@ -56,7 +59,7 @@ test('a new player accepts consent and plays the first mine up to its manager', 
   assert.equal(await game.text('mine-1/time-text'), '00:01', 'the countdown shows');
   assert.equal(await game.text('mine-1/income-text'), '1');
   await game.play(1200);
-  assert.equal(await game.money(), '1', 'the cycle paid its income');
+  assert.equal(await game.money(), String(10 - price + 1), 'the cycle paid its income');
 
   // Tap on until the level upgrade is affordable, then until the manager is.
   const tapUntil = async (done, limit) => {
@@ -65,7 +68,7 @@ test('a new player accepts consent and plays the first mine up to its manager', 
       await game.play(1100);
     }
   };
-  await tapUntil(async () => Number(await game.money()) >= 10, 20);
+  await tapUntil(async () => Number(await game.money()) >= price, 20);
   const levelBefore = await game.text('mine-1/level-text');
   await game.press('mine-1/level-button');
   await game.play(300);

@@ -292,7 +292,8 @@ TEST(ShippedContentTest, HasFourTabsOfMinesAndATutorialMineThatNeedsNoVideos) {
   EXPECT_EQ(first.data._saveId, 1);
   EXPECT_EQ(first.tab, MineTab::Coins);
   EXPECT_TRUE(first.data._isFirstMine);
-  EXPECT_EQ(first.data._upgradeCostString, "10");  // what a new player has
+  // The first row of the first mine's level prices, which a new player's 10 pays at once.
+  EXPECT_EQ(first.data._upgradeCostString, "5");
   EXPECT_EQ(first.data._managerAsset._currency, BoostCurrency::Dollars);
   EXPECT_EQ(first.data._optimizerAsset._currency, BoostCurrency::Dollars);
   EXPECT_EQ(first.data._insiderAsset._currency, BoostCurrency::Dollars);

@@ -44,9 +44,10 @@ TEST_F(GamePlaythroughTest, FromAnEmptySaveToAnInvestorPurchaseAndOnAcrossRestar
     EXPECT_FALSE(first.IsOpened());
 
     // The tutorial's road, all paid in money: open, tap, a level, then the three staff.
+    const BigRational price = Whole(_content.mines[tutorialMine].data._upgradeCostString.c_str());
     first.Open();
     EXPECT_TRUE(first.IsOpened());
-    EXPECT_EQ(game->Wallet().Money(), BigRational::Zero());
+    EXPECT_EQ(game->Wallet().Money(), Whole("10") - price);
     ASSERT_TRUE(game->PlayUntil([&] { return game->Wallet().Money() >= first.UpgradeCost(); }, 120));
     first.UpgradeLevel();
     EXPECT_EQ(first.Level(), 2);

@@ -32,7 +32,8 @@ TEST(ShortageEndToEnd, ARefusedPurchaseOfEachKindOpensTheShortageDialogWithItsCu
          EXPECT_TRUE(g.Press("mine-3/open-button"));
          return g.TextOf("mine-3/upgrade-text");
        }, false},
-      {"a level", "5",
+      // Below the first level's price.
+      {"a level", "4",
        [](GameDriver& g) {
          EXPECT_TRUE(g.Press("mine-1/level-button"));
          return g.TextOf("mine-1/upgrade-text");
