@@ -79,6 +79,16 @@ struct OptionTable {
         return std::nullopt;
       };
     };
+    auto count = [](double high, std::string what,
+                    std::function<void(SimOptions&, int)> set) -> Store {
+      return [high, what, set](const std::string& text, SimOptions& options)
+                 -> std::optional<std::string> {
+        const auto number = WholeNumber(text, high);
+        if (!number) return text + " (a whole number of " + what + ")";
+        set(options, static_cast<int>(*number));
+        return std::nullopt;
+      };
+    };
     // Profile first: the options after it in this table adjust what a profile set.
     Add("--player", "NAME", "a reference player: none (no videos), light (10 videos a day) in 6 sessions "
         "of 7 minutes a day, or heavy (60 videos a day) in 8 sessions of 12 minutes",
@@ -103,20 +113,10 @@ struct OptionTable {
         duration(&SimOptions::durationSeconds, 0.0, false, ""));
     Add("--videos-per-day", "N", "rewarded videos the player may watch a day, spent on what is worth "
         "most at the time (default: as many as the game allows)",
-        [](const std::string& text, SimOptions& options) -> std::optional<std::string> {
-          const auto number = WholeNumber(text, 100000);
-          if (!number) return text + " (a whole number of videos)";
-          options.videosPerDay = static_cast<int>(*number);
-          return std::nullopt;
-        });
+        count(100000, "videos", [](SimOptions& options, int n) { options.videosPerDay = n; }));
     Add("--sessions-per-day", "N", "short sessions a day, spread evenly over the waking hours, the "
         "game closed between them (0: one stretch of play a day; default 0)",
-        [](const std::string& text, SimOptions& options) -> std::optional<std::string> {
-          const auto number = WholeNumber(text, 1000);
-          if (!number) return text + " (a whole number of sessions)";
-          options.sessionsPerDay = static_cast<int>(*number);
-          return std::nullopt;
-        });
+        count(1000, "sessions", [](SimOptions& options, int n) { options.sessionsPerDay = n; }));
     Add("--session-length", "TIME", "the play of one short session (default 7m)",
         duration(&SimOptions::sessionLength, 10.0, true, " (at least 10 s)"));
     Add("--away", "TIME", "time away from the game every day, paid as offline income (default 8h for "
