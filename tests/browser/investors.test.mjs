@@ -53,3 +53,64 @@ test('an investor purchase for money resets the game and survives a reload', asy
   assert.equal(await game.visible('mine-2/opened-ui'), false);
   assert.deepEqual(page.errors, []);
 });
+
+// The purchase is one commit of hundreds of keys. The page goes away after its k-th write to the
+// save (every later write is lost, as when a tab is closed): the next start finds the purchase
+// whole or not at all, never money spent with the mines still levelled.
+test('an investor purchase cut off after any of its writes is found whole or not at all', async () => {
+  browser ??= await openBrowser();
+  // The game of an earlier test holds the save's tab lock until its page is closed.
+  for (const left of browser.context.pages()) await left.close();
+  const seed = {
+    'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11',
+    'tycoon/MoneyKey': `s${'9'.repeat(25)}`, 'tycoon/IsOpenedKey2': 'i1', 'tycoon/LevelKey2': 'i30',
+  };
+  const keys = ['InvestorsKey', 'IsOpenedKey2', 'LevelKey2', 'MoneyKey'];
+  // Buys the investors on a fresh page; the save's writes stop reaching storage after `limit`.
+  async function purchase(limit) {
+    const page = await browser.context.newPage();
+    await page.clock.install();
+    await page.goto(browser.url + 'index.html?sw=off');
+    await page.evaluate((entries) => {
+      localStorage.clear();
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    }, seed);
+    await openGame(browser.context, browser.url, { query: 'index.html?sw=off', page });
+    const game = gamePage(page);
+    await game.play(2000);
+    await game.press('bottom-panel/investors-button');
+    await game.play(1000);
+    await game.press('investors-screen/show-dialog-button');
+    await game.play(1000);
+    await page.evaluate((n) => {
+      const save = (key) => String(key).startsWith('tycoon/') || String(key) === 'tycoon-journal';
+      const storage = Storage.prototype;
+      const set = storage.setItem;
+      const remove = storage.removeItem;
+      globalThis.saveWrites = 0;
+      const gone = (key) => save(key) && globalThis.saveWrites++ >= n;
+      storage.setItem = function setItem(key, value) { if (!gone(key)) set.call(this, key, value); };
+      storage.removeItem = function removeItem(key) { if (!gone(key)) remove.call(this, key); };
+    }, limit);
+    await game.press('investors-screen/free-button');
+    await game.play(1500);
+    const writes = await page.evaluate(() => globalThis.saveWrites);
+    await page.close({ runBeforeUnload: false });
+    // The next start, on a page of its own.
+    const next = await browser.context.newPage();
+    await openGame(browser.context, browser.url, { query: 'index.html?sw=off', page: next });
+    const found = await next.evaluate((names) => names.map((key) => localStorage.getItem(`tycoon/${key}`)), keys);
+    await next.close();
+    return { writes, found };
+  }
+  const { writes, found: whole } = await purchase(Infinity);
+  assert.ok(writes > 100, `the purchase writes ${writes} times`);
+  assert.deepEqual(whole.slice(1), ['i0', 'i1', 's0']);
+  const before = [null, 'i1', 'i30', seed['tycoon/MoneyKey']];
+  for (const limit of [0, 1, 2, Math.floor(writes / 2), writes - 2, writes - 1]) {
+    const { found } = await purchase(limit);
+    const outcome = JSON.stringify(found) === JSON.stringify(before) ? 'none'
+      : JSON.stringify(found) === JSON.stringify(whole) ? 'whole' : null;
+    assert.ok(outcome, `after write ${limit} of ${writes}: ${JSON.stringify(found)}`);
+  }
+});
