@@ -34,8 +34,13 @@ function showFatal(message) {
   box.textContent = message;
 }
 
+// An abort may come with no reason at all (the wasm ran out of memory, say): the player is still
+// told what happened and what to do.
 function errorText(error) {
-  return error && error.message ? error.message : String(error);
+  const text = (error && error.message ? error.message : String(error ?? '')).trim();
+  return text && text !== 'undefined'
+    ? text
+    : 'no reason was given. Reload the page; your progress up to the last moment is saved.';
 }
 
 // One game frame per animation frame, until stopped. The time each frame's work takes is kept
