@@ -84,9 +84,8 @@ void Appoint::Request(RewardType reward, Mine* mine) {
 }
 
 void Appoint::ShowRewardedVideo() {
+  // Paid only when the SDK reports the video finished; no advertising service pays for a skip.
   _sdk.Show(RewardedVideoSdk::RewardedVideo);
-  // Delivered at the next frame, whether or not the video is watched to its end.
-  PostDelivery();
 }
 
 void Appoint::PostDelivery() {
@@ -95,6 +94,19 @@ void Appoint::PostDelivery() {
       if ((*appoint)->RewardEvent.SubscriberCount() > 0) (*appoint)->RewardEvent.Raise();
     }
   });
+}
+
+void Appoint::PostCancel() {
+  _mainThread.Post([self = std::weak_ptr<Appoint*>(_self)] {
+    if (std::shared_ptr<Appoint*> appoint = self.lock()) (*appoint)->CancelPendingReward();
+  });
+}
+
+void Appoint::CancelPendingReward() {
+  // After a finished video the delivery, queued first, has already cleared the reward.
+  const RewardType dropped = std::exchange(_currentReward, RewardType::None);
+  _currentMine = nullptr;
+  if (dropped != RewardType::None) RewardCancelledEvent.Raise(dropped);
 }
 
 // Timed routines ------------------------------------------------------------------------------
@@ -217,7 +229,10 @@ void Appoint::onInitializationFinished(const std::vector<std::string>& errors) {
 
 void Appoint::onRewardedVideoLoaded(bool) { Log::Info("onRewardedVideoLoaded"); }
 void Appoint::onRewardedVideoFailedToLoad() { Log::Info("onRewardedVideoFailedToLoad"); }
-void Appoint::onRewardedVideoShowFailed() { Log::Info("onRewardedVideoShowFailed"); }
+void Appoint::onRewardedVideoShowFailed() {
+  Log::Info("onRewardedVideoShowFailed");
+  PostCancel();
+}
 void Appoint::onRewardedVideoShown() { Log::Info("onRewardedVideoShown"); }
 
 void Appoint::onRewardedVideoFinished(double, const std::string&) {
@@ -225,7 +240,10 @@ void Appoint::onRewardedVideoFinished(double, const std::string&) {
   PostDelivery();
 }
 
-void Appoint::onRewardedVideoClosed(bool) { Log::Info("onRewardedVideoClosed"); }
+void Appoint::onRewardedVideoClosed(bool finished) {
+  Log::Info("onRewardedVideoClosed");
+  if (!finished) PostCancel();
+}
 void Appoint::onRewardedVideoExpired() { Log::Info("onRewardedVideoExpired"); }
 void Appoint::onRewardedVideoClicked() { Log::Info("onRewardedVideoClicked"); }
 

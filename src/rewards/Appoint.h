@@ -32,8 +32,10 @@ class Mine;
 
 // The rewarded-video coordinator: starts the advertising SDK, says once a second whether a video
 // is ready, keeps the two-hour limits on gold and future-income videos, takes reward requests,
-// has the SDK show the video and delivers the pending reward on the main thread, through the
-// main-thread dispatcher.
+// has the SDK show the video and, once the SDK reports it watched to its end, delivers the
+// pending reward on the main thread, through the main-thread dispatcher. A video closed early or
+// failing to show delivers nothing: the pending reward is dropped and RewardCancelledEvent says
+// which one, so that a view that hid its offer for the video can show it again.
 class Appoint : public SceneObject,
                 public StaffAdRequests,
                 public RewardedVideoListener,
@@ -83,6 +85,8 @@ class Appoint : public SceneObject,
   Event<std::int32_t> GoldAdTimeEvent;
   Event<std::int32_t> FutureAdTimeEvent;
   Event<> RewardEvent;  // raised on the main thread only
+  // A pending reward dropped because its video was not watched to its end (main thread).
+  Event<RewardType> RewardCancelledEvent;
 
   void Start() override;
 
@@ -120,6 +124,8 @@ class Appoint : public SceneObject,
   void Request(RewardType reward, Mine* mine = nullptr);
   void ShowRewardedVideo();
   void PostDelivery();
+  void PostCancel();
+  void CancelPendingReward();
 
   RoutineWait CheckRewardedVideoLoaded();
   RoutineWait CheckGoldCounter();

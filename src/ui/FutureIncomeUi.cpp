@@ -23,6 +23,7 @@ void FutureIncomeUi::OnVisibilityChanged(bool visible) {
   // comes once a second.
   _subscriptions.Add(_deposit.FutureIncomeEvent, [this](const BigRational& amount) { ShowDialog(amount); });
   _subscriptions.Add(_appoint.IsAdLoadedEvent, [this](bool isLoaded) { ShowLoadAddStatus(isLoaded); });
+  _subscriptions.Add(_appoint.RewardCancelledEvent, [this](RewardType reward) { OnRewardCancelled(reward); });
   _subscriptions.Add(_w.closeDialogButton.Pressed, [this] { OnCloseDialogClick(); });
   _subscriptions.Add(_w.okButton.Pressed, [this] { OnCloseDialogClick(); });
   _subscriptions.Add(_w.getFutureByAdButton.Pressed, [this] { OnGetFutureIncomeClick(); });
@@ -53,6 +54,11 @@ void FutureIncomeUi::OnGetFutureIncomeClick() {
   _audioPlayer.PlayClickSound();
   _appoint.GetFutureIncome();
   _w.futureIncomeDialog.SetActive(false);
+}
+
+void FutureIncomeUi::OnRewardCancelled(RewardType reward) {
+  // The video was not watched to its end: the offer the dialog hid for it comes back.
+  if (reward == RewardType::FutureIncome && _deposit.FutureIncome()) ShowDialog(*_deposit.FutureIncome());
 }
 
 void FutureIncomeUi::SetAdButtonEnabled(bool enabled) {

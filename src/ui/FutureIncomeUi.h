@@ -3,6 +3,7 @@
 #include "economy/SoundEffects.h"
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
+#include "rewards/RewardType.h"
 #include "toolkit/Button.h"
 #include "toolkit/Group.h"
 #include "toolkit/Text.h"
@@ -41,6 +42,7 @@ class FutureIncomeUi {
   void ShowLoadAddStatus(bool isLoaded);
   void OnCloseDialogClick();
   void OnGetFutureIncomeClick();
+  void OnRewardCancelled(RewardType reward);
 
   bool IsAdDialog() const { return _isAdDialog; }
 

@@ -28,6 +28,7 @@ void OfflineIncomeUi::OnVisibilityChanged(bool visible) {
   // comes once a second.
   _subscriptions.Add(_deposit.OfflineIncomeEvent, [this](const BigRational& amount) { ShowDialog(amount); });
   _subscriptions.Add(_appoint.IsAdLoadedEvent, [this](bool isLoaded) { ShowLoadAddStatus(isLoaded); });
+  _subscriptions.Add(_appoint.RewardCancelledEvent, [this](RewardType reward) { OnRewardCancelled(reward); });
   _subscriptions.Add(_w.closeDialogButton.Pressed, [this] { OnCloseDialogClick(); });
   _subscriptions.Add(_w.increaseIncomeByAdButton.Pressed, [this] { OnIncreaseIncomeByAdClick(); });
   _subscriptions.Add(_w.increaseIncomeByGoldButton.Pressed, [this] { OnIncreaseIncomeByGoldClick(); });
@@ -59,6 +60,12 @@ void OfflineIncomeUi::OnIncreaseIncomeByAdClick() {
   } else {
     ShowLoadAddStatus(false);
   }
+}
+
+void OfflineIncomeUi::OnRewardCancelled(RewardType reward) {
+  // The video was not watched to its end: the offer the dialog hid for it comes back, unpaid.
+  if (reward != RewardType::OfflineIncome) return;
+  if (_deposit.IsOfflineIncomeOffered() && _deposit.OfflineIncome()) ShowDialog(*_deposit.OfflineIncome());
 }
 
 void OfflineIncomeUi::OnIncreaseIncomeByGoldClick() {

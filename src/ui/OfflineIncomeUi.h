@@ -4,6 +4,7 @@
 #include "economy/SoundEffects.h"
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
+#include "rewards/RewardType.h"
 #include "toolkit/Button.h"
 #include "toolkit/Group.h"
 #include "toolkit/Text.h"
@@ -43,6 +44,7 @@ class OfflineIncomeUi {
   void OnCloseDialogClick();
   void OnIncreaseIncomeByAdClick();
   void OnIncreaseIncomeByGoldClick();
+  void OnRewardCancelled(RewardType reward);
 
  private:
   void OnVisibilityChanged(bool visible);

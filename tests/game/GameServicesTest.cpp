@@ -82,6 +82,7 @@ TEST_F(GameServicesTest, TheServicesStartWithTheModelAndTheEconomyReachesThem) {
   adSdk.SetLoaded(true);
   model.FindMine(3)->HireInsider();
   EXPECT_EQ(adSdk.RewardedShowCount(), 1);
+  adSdk.FinishVideo();
   Frame();
   EXPECT_EQ(Reported(), (Texts{"ad_insider", "insider_3"}));
   EXPECT_EQ(store.GetInt(SaveKeys::ForObject(SaveKeys::IsUpgraded1Key, 3), 0), 1);
@@ -91,6 +92,7 @@ TEST_F(GameServicesTest, TheServicesStartWithTheModelAndTheEconomyReachesThem) {
   subscriptions.Add(model.FindMine(3)->IncomeEvent,
                     [&](const BigRational&, bool on) { multiplied = on; });
   services.Ads().TurnMultiplyMoney();
+  adSdk.FinishVideo();
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_TRUE(services.Accelerator().IsMultiplied());
   EXPECT_TRUE(multiplied);

@@ -103,6 +103,35 @@ TEST(RewardsEndToEnd, WithoutAVideoTheOfflineDialogStaysAndLosesNothing) {
   EXPECT_TRUE(money.Saw(offered));
 }
 
+// The player skips the video that was to triple the offline income: nothing is paid, the dialog
+// comes back with the same offer, and it can still be taken, once.
+TEST(RewardsEndToEnd, ASkippedTripleVideoPaysNothingAndTheOfflineOfferComesBack) {
+  GameDriver game(AutomatedFirstMine);
+  game.Play(3);
+  game.Restart(std::chrono::hours(2));
+  game.AdSdk().SetLoaded(true);
+  game.AdSdk().WatchEveryVideo(false);
+  game.Play(2);
+  ASSERT_TRUE(game.Visible("offline-income-dialog/window"));
+  const BigRational offered = *game.Model().Wallet().OfflineIncome();
+  const std::string shown = game.TextOf("offline-income-dialog/amount-text");
+  MoneySteps money(game.Model().Wallet());
+  ASSERT_TRUE(game.Press("offline-income-dialog/video-button"));
+  game.Frames(2);
+  EXPECT_FALSE(game.Visible("offline-income-dialog/window"));  // the video plays
+  game.AdSdk().CloseVideoEarly();
+  game.Frames(2);
+  ASSERT_TRUE(game.Visible("offline-income-dialog/window"));
+  EXPECT_EQ(game.TextOf("offline-income-dialog/amount-text"), shown);
+  EXPECT_FALSE(money.Saw(offered));
+  EXPECT_FALSE(money.Saw(offered * BigRational(3)));
+  EXPECT_TRUE(game.Model().Wallet().IsOfflineIncomeOffered());
+  EXPECT_TRUE(game.Press("offline-income-dialog/collect-button"));
+  game.Frames(2);
+  EXPECT_EQ(money.Count(offered), 1);
+  EXPECT_FALSE(money.Saw(offered * BigRational(3)));
+}
+
 TEST(RewardsEndToEnd, EveryVideoRewardOfTheAdPanelArrivesThroughTheSdk) {
   GameDriver game(AutomatedFirstMine);
   game.AdSdk().SetLoaded(true);

@@ -227,8 +227,11 @@ TEST_F(StaffHireDialogTest, AVideoOfferWaitsForAVideoAndClosesOnlyWhenTheRewardA
   EXPECT_FALSE(Shown("manager-dialog/loading-ad-status"));
 
   ASSERT_TRUE(tree.Press("manager-dialog/buy-button"));
-  EXPECT_TRUE(Shown("manager-dialog/dialog"));  // the video plays; the reward comes next frame
+  EXPECT_TRUE(Shown("manager-dialog/dialog"));  // the video plays; the reward comes at its end
+  Frame();
   EXPECT_FALSE(MineOf(2).IsAutomated());
+  EXPECT_TRUE(Shown("manager-dialog/dialog"));
+  adSdk.FinishVideo();
   Frame();
   EXPECT_TRUE(MineOf(2).IsAutomated());
   EXPECT_FALSE(Shown("manager-dialog/dialog"));

@@ -97,7 +97,7 @@ class AppointSimulatedSdkTest : public ::testing::Test {
   Subscriptions subscriptions;
 };
 
-TEST_F(AppointSimulatedSdkTest, EveryRewardIsDeliveredOnceOnTheMainThreadWhateverTheVideoDoes) {
+TEST_F(AppointSimulatedSdkTest, AVideoWatchedToItsEndPaysOnceOnTheMainThreadAndNoOtherPays) {
   ASSERT_TRUE(FramesUntil([&] { return log.Count("onInitializationFinished: 0 errors") == 1; }));
   EXPECT_TRUE(sdk.IsBannerShown());
   EXPECT_TRUE(sdk.IsMuted());
@@ -108,24 +108,25 @@ TEST_F(AppointSimulatedSdkTest, EveryRewardIsDeliveredOnceOnTheMainThreadWhateve
     std::function<void()> request;
     SimulatedAdSdk::Outcome outcome;
     const char* lastCall;  // the SDK's last report about this video
+    bool paid;
   };
   const Case cases[] = {
       {"accelerator", [&] { appoint.TurnMultiplyMoney(); }, SimulatedAdSdk::Outcome::Finish,
-       "onRewardedVideoClosed"},
+       "onRewardedVideoClosed", true},
       {"offline", [&] { appoint.IncreaseOfflineIncome(); }, SimulatedAdSdk::Outcome::CloseEarly,
-       "onRewardedVideoClosed"},
+       "onRewardedVideoClosed", false},
       {"gold", [&] { appoint.IncreaseGold(); }, SimulatedAdSdk::Outcome::Finish,
-       "onRewardedVideoClosed"},
+       "onRewardedVideoClosed", true},
       {"future", [&] {
          appoint.CountFutureIncome();
          appoint.GetFutureIncome();
-       }, SimulatedAdSdk::Outcome::FailToShow, "onRewardedVideoShowFailed"},
+       }, SimulatedAdSdk::Outcome::FailToShow, "onRewardedVideoShowFailed", false},
       {"manager", [&] { appoint.HireManager(mine); }, SimulatedAdSdk::Outcome::Finish,
-       "onRewardedVideoClosed"},
+       "onRewardedVideoClosed", true},
       {"optimizer", [&] { appoint.HireOptimizer(mine); }, SimulatedAdSdk::Outcome::CloseEarly,
-       "onRewardedVideoClosed"},
+       "onRewardedVideoClosed", false},
       {"insider", [&] { appoint.HireInsider(mine); }, SimulatedAdSdk::Outcome::Finish,
-       "onRewardedVideoClosed"},
+       "onRewardedVideoClosed", true},
   };
   std::size_t impressions = 0;
   for (const Case& c : cases) {
@@ -138,14 +139,15 @@ TEST_F(AppointSimulatedSdkTest, EveryRewardIsDeliveredOnceOnTheMainThreadWhateve
     ASSERT_TRUE(FramesUntil([&] { return log.Count(c.lastCall) > reports; })) << c.name;
     for (int i = 0; i < 3; ++i) ticker.loop.Tick(1.0 / 60.0);
     EXPECT_EQ(appoint.CurrentReward(), RewardType::None) << c.name;
-    EXPECT_EQ(AdImpressions(), ++impressions) << c.name << " paid once";
+    if (c.paid) ++impressions;
+    EXPECT_EQ(AdImpressions(), impressions) << c.name << (c.paid ? " paid once" : " paid");
   }
   EXPECT_TRUE(deliveredOnMainThread);
-  EXPECT_EQ(deliveries, 7 + 4);  // each request, and each video watched to its end
+  EXPECT_EQ(deliveries, 4);  // each video watched to its end
   EXPECT_EQ(accelerator.AcceleratorCounter(), 1);
   EXPECT_EQ(deposit.Gold().WholePart().str(), "6");
-  EXPECT_EQ(appoint.FutureCounter(), 1);
-  EXPECT_EQ(mine.Income().WholePart().str(), "60");
+  EXPECT_EQ(appoint.FutureCounter(), 0);
+  EXPECT_EQ(mine.Income().WholePart().str(), "30");  // the insider, not the optimizer
   EXPECT_TRUE(mine.IsAutomated());
 }
 

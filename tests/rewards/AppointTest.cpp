@@ -94,11 +94,16 @@ class AppointTest : public ::testing::Test {
   }
   // The next frame: the dispatcher's run delivers what was posted.
   void Frame() { ticker.loop.Tick(1.0 / 60.0); }
-  // A gold video at `time`, delivered at once.
+  // A gold video at `time`, watched to its end and delivered at once.
   void GoldVideoAt(const std::string& time) {
     ticker.GoTo(time);
     appoint->IncreaseGold();
+    sdk.FinishVideo();
     Frame();
+  }
+  // The SDK's reports come on its own thread.
+  void OnSdkThread(const std::function<void(RewardedVideoListener&)>& report) {
+    std::thread([&] { report(*sdk.Listener()); }).join();
   }
   Texts AdEvents() const {
     Texts names;
@@ -150,7 +155,7 @@ TEST_F(AppointTest, StartLoadsTheCountersAndStartsTheSdkInOrder) {
   EXPECT_EQ(loaded, (std::vector<bool>{false, true}));
 }
 
-TEST_F(AppointTest, EveryRewardIsDeliveredAtTheNextFrameWithItsAnalyticsEvents) {
+TEST_F(AppointTest, EveryRewardIsDeliveredAtTheFrameAfterItsVideoFinishedWithItsAnalyticsEvents) {
   StartAt("2024-03-05 10:00:00Z");
   ticker.Second();
   ticker.Second();  // the wallet has counted the offline hour: 3600 from mine 3
@@ -201,6 +206,14 @@ TEST_F(AppointTest, EveryRewardIsDeliveredAtTheNextFrameWithItsAnalyticsEvents) 
     c.request();
     EXPECT_EQ(sdk.RewardedShowCount(), ++shows) << c.name;
     EXPECT_EQ(appoint->CurrentReward(), c.pending) << c.name;
+    OnSdkThread([](RewardedVideoListener& l) { l.onRewardedVideoShown(); });
+    Frame();
+    EXPECT_EQ(appoint->CurrentReward(), c.pending) << c.name << ": paid while the video plays";
+    EXPECT_TRUE(analyticsSdk.Events().empty()) << c.name << ": paid while the video plays";
+    OnSdkThread([](RewardedVideoListener& l) {
+      l.onRewardedVideoFinished(1.0, "reward");
+      l.onRewardedVideoClosed(true);
+    });
     EXPECT_TRUE(analyticsSdk.Events().empty()) << c.name << ": delivered before the next frame";
     Frame();
     EXPECT_EQ(appoint->CurrentReward(), RewardType::None) << c.name;
@@ -213,37 +226,86 @@ TEST_F(AppointTest, EveryRewardIsDeliveredAtTheNextFrameWithItsAnalyticsEvents) 
   EXPECT_EQ(analyticsSdk.Events().at(1).name, "select_promotion");
 }
 
-TEST_F(AppointTest, TheDeliveryPostedAgainWhenTheVideoFinishesPaysNothingMore) {
+TEST_F(AppointTest, ASecondFinishedReportOrALateEarlyCloseChangesNothingMore) {
   StartAt("2024-03-05 10:00:00Z");
   sdk.SetLoaded(true);
+  std::vector<RewardType> cancelled;
+  subscriptions.Add(appoint->RewardCancelledEvent, [&](RewardType r) { cancelled.push_back(r); });
   appoint->IncreaseGold();
-  // The SDK reports on its own thread, before and after the first delivery.
-  std::thread([this] { sdk.Listener()->onRewardedVideoShown(); }).join();
-  Frame();
-  std::thread([this] {
-    sdk.Listener()->onRewardedVideoFinished(1.0, "gold");
-    sdk.Listener()->onRewardedVideoClosed(true);
-  }).join();
+  OnSdkThread([](RewardedVideoListener& l) {
+    l.onRewardedVideoFinished(1.0, "gold");
+    l.onRewardedVideoFinished(1.0, "gold");
+    l.onRewardedVideoClosed(false);
+  });
   Frame();
   Frame();
   EXPECT_EQ(Whole(deposit.Gold()), "6");
   EXPECT_EQ(appoint->GoldCounter(), 1);
   EXPECT_EQ(AdEvents(), (Texts{"ad_gold"}));
+  EXPECT_TRUE(cancelled.empty());
 }
 
-TEST_F(AppointTest, AVideoClosedEarlyOrFailingToShowStillPays) {
+// A video closed before its end, or one that never started, pays nothing, counts for no limit
+// and no analytics, and says which reward it dropped; the offer it was for is still there.
+TEST_F(AppointTest, AVideoNotWatchedToItsEndPaysNothingAndDropsThePendingReward) {
   CapturingLog log;
   StartAt("2024-03-05 10:00:00Z");
+  ticker.Second();
+  ticker.Second();  // the offline hour is on offer
+  ASSERT_TRUE(deposit.IsOfflineIncomeOffered());
   sdk.SetLoaded(true);
-  appoint->IncreaseGold();
-  std::thread([this] { sdk.Listener()->onRewardedVideoShowFailed(); }).join();
-  Frame();
-  appoint->IncreaseGold();
-  std::thread([this] { sdk.Listener()->onRewardedVideoClosed(false); }).join();
-  Frame();
-  EXPECT_EQ(Whole(deposit.Gold()), "12");
+  appoint->CountFutureIncome();
+  std::vector<RewardType> cancelled;
+  subscriptions.Add(appoint->RewardCancelledEvent, [&](RewardType r) { cancelled.push_back(r); });
+  struct Case {
+    std::string name;
+    std::function<void()> request;
+    RewardType pending;
+    std::function<void(RewardedVideoListener&)> report;
+  };
+  const auto closedEarly = [](RewardedVideoListener& l) {
+    l.onRewardedVideoShown();
+    l.onRewardedVideoClosed(false);
+  };
+  const auto showFailed = [](RewardedVideoListener& l) { l.onRewardedVideoShowFailed(); };
+  const Case cases[] = {
+      {"gold closed early", [&] { appoint->IncreaseGold(); }, RewardType::IncreaseGold, closedEarly},
+      {"gold not shown", [&] { appoint->IncreaseGold(); }, RewardType::IncreaseGold, showFailed},
+      {"offline triple closed early", [&] { appoint->IncreaseOfflineIncome(); },
+       RewardType::OfflineIncome, closedEarly},
+      {"future closed early", [&] { appoint->GetFutureIncome(); }, RewardType::FutureIncome,
+       closedEarly},
+      {"accelerator closed early", [&] { appoint->TurnMultiplyMoney(); },
+       RewardType::MultiplyMoney, closedEarly},
+      {"manager closed early", [&] { mine12.HireManager(); }, RewardType::HireManager, closedEarly},
+  };
+  const std::string money = Whole(deposit.Money());
+  for (const Case& c : cases) {
+    cancelled.clear();
+    c.request();
+    ASSERT_EQ(appoint->CurrentReward(), c.pending) << c.name;
+    OnSdkThread(c.report);
+    EXPECT_TRUE(cancelled.empty()) << c.name << ": dropped off the main thread";
+    Frame();
+    EXPECT_EQ(appoint->CurrentReward(), RewardType::None) << c.name;
+    EXPECT_EQ(cancelled, (std::vector<RewardType>{c.pending})) << c.name;
+  }
+  EXPECT_EQ(Whole(deposit.Gold()), "0");
+  EXPECT_EQ(Whole(deposit.Money()), money);
+  EXPECT_EQ(appoint->GoldCounter(), 0);
+  EXPECT_EQ(appoint->FutureCounter(), 0);
+  EXPECT_EQ(Saved(Appoint::GoldCounterKey), -99);
+  EXPECT_EQ(accelerator.AcceleratorCounter(), 0);
+  EXPECT_EQ(Saved(SaveKeys::IsAutomatedKey, 12), 0);
+  EXPECT_TRUE(AdEvents().empty());
   EXPECT_EQ(log.Count("onRewardedVideoShowFailed"), 1u);
-  EXPECT_EQ(log.Count("onRewardedVideoClosed"), 1u);
+  // Nothing offered is lost: the offline hour is still on offer and a watched video triples it.
+  EXPECT_TRUE(deposit.IsOfflineIncomeOffered());
+  appoint->IncreaseOfflineIncome();
+  sdk.FinishVideo();
+  Frame();
+  EXPECT_EQ(Whole(deposit.Money()), std::to_string(std::stoi(money) + 10800));
+  EXPECT_EQ(AdEvents(), (Texts{"ad_offline"}));
 }
 
 TEST_F(AppointTest, ARequestWithoutALoadedVideoDropsThePendingReward) {
@@ -254,6 +316,8 @@ TEST_F(AppointTest, ARequestWithoutALoadedVideoDropsThePendingReward) {
   appoint->IncreaseOfflineIncome();
   EXPECT_EQ(appoint->CurrentReward(), RewardType::None);
   EXPECT_EQ(sdk.RewardedShowCount(), 1);
+  // The first video's end finds nothing pending.
+  sdk.FinishVideo();
   Frame();
   EXPECT_EQ(Whole(deposit.Gold()), "0");
   EXPECT_TRUE(AdEvents().empty());
@@ -296,6 +360,7 @@ TEST_F(AppointTest, AStaffRewardWhoseMineIsGoneHiresNobodyButIsStillReported) {
   sdk.SetLoaded(true);
   mine12.HireOptimizer();
   deposit.SetMines({&mine3});  // mine 12 has left the scene
+  sdk.FinishVideo();
   Frame();
   EXPECT_EQ(appoint->CurrentReward(), RewardType::None);
   EXPECT_EQ(AdEvents(), (Texts{"ad_optimizer"}));
@@ -303,6 +368,7 @@ TEST_F(AppointTest, AStaffRewardWhoseMineIsGoneHiresNobodyButIsStillReported) {
   // The mine is forgotten: a later insider request for another mine hires only that one.
   deposit.SetMines({&mine3, &mine12});
   appoint->HireInsider(mine3);
+  sdk.FinishVideo();
   Frame();
   EXPECT_EQ(Saved(SaveKeys::IsUpgraded1Key, 3), 1);
   EXPECT_EQ(Saved(SaveKeys::IsUpgraded2Key, 12), 0);
@@ -388,6 +454,7 @@ TEST_F(AppointTest, ARestartBringsTheCountersBackAndAHeldBackWindowCountsOnFromI
   ticker.GoTo("2024-03-05 10:10:00Z");
   appoint->CountFutureIncome();
   appoint->GetFutureIncome();
+  sdk.FinishVideo();
   Frame();
   ticker.StartAt("2024-03-05 11:30:00Z");
   StartAppoint();
@@ -434,6 +501,7 @@ TEST_F(AppointTest, SdkCallbacksOnlyLogAndADeliveryAfterTheCoordinatorIsGoneDoes
   EXPECT_EQ(log.Count("onInitializationFinished: 2 errors"), 1u);
   sdk.SetLoaded(true);
   appoint->IncreaseGold();
+  sdk.FinishVideo();
   appoint.reset();
   EXPECT_EQ(sdk.Listener(), nullptr);
   Frame();

@@ -127,7 +127,10 @@ class GameDriver {
           loop(game.Loop()),
           tree(*game.Tree()),
           model(game.Model()),
-          services(*game.Services()) {}
+          services(*game.Services()) {
+      // A player who watches every video to its end, unless a test says otherwise.
+      adSdk.WatchEveryVideo(true);
+    }
 
     ServiceSettings settings;
     ScreenPictures pictures;

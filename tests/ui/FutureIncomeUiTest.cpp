@@ -64,6 +64,18 @@ TEST_F(FutureIncomeUiTest, TheVideoPaysTheAmountCountedWhenTheDialogOpened) {
   EXPECT_TRUE(world.appoint.IsFutureButtonFrozen());
 }
 
+TEST_F(FutureIncomeUiTest, AVideoClosedBeforeItsEndBringsTheOfferBackUnpaid) {
+  world.sdk.WatchEveryVideo(false);
+  ASSERT_TRUE(world.tree.Press("future-income-dialog/video-button"));
+  EXPECT_FALSE(world.Shown("future-income-dialog/window"));
+  world.sdk.CloseVideoEarly();
+  world.Frame();
+  EXPECT_TRUE(world.Shown("future-income-dialog/window"));
+  EXPECT_EQ(world.TextOf("future-income-dialog/amount-text"), "18.00 K");
+  EXPECT_EQ(world.deposit.Money(), money);
+  EXPECT_FALSE(world.appoint.IsFutureButtonFrozen());
+}
+
 TEST_F(FutureIncomeUiTest, CloseAndOkOnlyHideTheDialog) {
   ASSERT_TRUE(world.tree.Press("future-income-dialog/close-button"));
   EXPECT_FALSE(world.Shown("future-income-dialog/window"));

@@ -115,6 +115,34 @@ TEST_F(OfflineIncomeUiTest, AVideoRequestThatIsNotTakenKeepsTheDialogAndTheOffer
   EXPECT_EQ(world.Money(), "10800");
 }
 
+// The triple video closed before its end, or never shown: the dialog comes back with the same
+// offer, nothing paid, and its buttons work again.
+TEST_F(OfflineIncomeUiTest, AVideoNotWatchedToItsEndBringsTheOfferBackUnpaid) {
+  for (bool closedEarly : {true, false}) {
+    SCOPED_TRACE(closedEarly ? "closed early" : "not shown");
+    RewardsViewsWorld w;
+    w.sdk.SetLoaded(true);
+    w.sdk.WatchEveryVideo(false);
+    w.StartAt("2024-03-05 10:00:00Z");
+    w.Seconds(2);
+    ASSERT_TRUE(w.tree.Press("offline-income-dialog/video-button"));
+    EXPECT_FALSE(w.Shown("offline-income-dialog/window"));
+    if (closedEarly) {
+      w.sdk.CloseVideoEarly();
+    } else {
+      w.sdk.Listener()->onRewardedVideoShowFailed();
+    }
+    EXPECT_FALSE(w.Shown("offline-income-dialog/window"));  // told at the next frame
+    w.Frame();
+    ASSERT_TRUE(w.Shown("offline-income-dialog/window"));
+    EXPECT_EQ(w.TextOf("offline-income-dialog/amount-text"), "3.60 K");
+    EXPECT_EQ(w.Money(), "0");
+    ASSERT_TRUE(w.tree.Press("offline-income-dialog/collect-button"));
+    w.Frame();
+    EXPECT_EQ(w.Money(), "3600");
+  }
+}
+
 // The page was hidden a while and shown again before the offer was taken: the one dialog shows
 // the sum and pays it once.
 TEST_F(OfflineIncomeUiTest, ASecondCountWhileTheDialogIsOpenShowsAndPaysTheSum) {

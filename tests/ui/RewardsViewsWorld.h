@@ -93,6 +93,8 @@ class RewardsViewsWorld {
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 3), 1);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, 3), 1);
     store.SetString(SaveKeys::MoneyKey, "0");
+    // A player who watches every video to its end, unless a test says otherwise.
+    sdk.WatchEveryVideo(true);
   }
   ~RewardsViewsWorld() { MainThreadDispatcher::DestroyInstance(); }
   RewardsViewsWorld(const RewardsViewsWorld&) = delete;

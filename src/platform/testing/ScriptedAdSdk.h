@@ -12,7 +12,8 @@ namespace tycoon {
 
 // An advertising SDK that does only what the test says: it records the calls made to it and
 // answers is-loaded as set. The test plays the SDK's part by calling the listeners itself, on
-// whichever thread it likes.
+// whichever thread it likes, or, with WatchEveryVideo, has each rewarded video reported watched
+// to its end from inside Show, as a player who never skips.
 class ScriptedAdSdk final : public RewardedVideoSdk {
  public:
   void MuteVideosIfCallsMuted(bool mute) override {
@@ -33,7 +34,9 @@ class ScriptedAdSdk final : public RewardedVideoSdk {
   }
   bool Show(std::int32_t showStyle) override {
     Record("show " + std::to_string(showStyle));
-    if (showStyle == RewardedVideo) ++_rewardedShows;
+    if (showStyle != RewardedVideo) return true;
+    ++_rewardedShows;
+    if (_watchEveryVideo) FinishVideo();
     return true;
   }
   bool IsLoaded(std::int32_t adType) const override {
@@ -41,6 +44,22 @@ class ScriptedAdSdk final : public RewardedVideoSdk {
   }
 
   void SetLoaded(bool loaded) { _loaded = loaded; }
+  void WatchEveryVideo(bool watch) { _watchEveryVideo = watch; }
+
+  // The SDK's reports of a video watched to its end, and of one closed before it.
+  void FinishVideo() const {
+    RewardedVideoListener* listener = Listener();
+    if (!listener) return;
+    listener->onRewardedVideoShown();
+    listener->onRewardedVideoFinished(1.0, "reward");
+    listener->onRewardedVideoClosed(true);
+  }
+  void CloseVideoEarly() const {
+    RewardedVideoListener* listener = Listener();
+    if (!listener) return;
+    listener->onRewardedVideoShown();
+    listener->onRewardedVideoClosed(false);
+  }
 
   std::vector<std::string> Calls() const {
     std::lock_guard lock(_lock);
@@ -77,6 +96,7 @@ class ScriptedAdSdk final : public RewardedVideoSdk {
   AdInitializationListener* _initializationListener = nullptr;
   RewardedVideoListener* _listener = nullptr;
   std::atomic<bool> _loaded{false};
+  std::atomic<bool> _watchEveryVideo{false};
   std::atomic<int> _rewardedShows{0};
 };
 
