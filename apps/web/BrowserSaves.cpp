@@ -140,7 +140,9 @@ std::string BrowserSaves::ListBackups() const {
   Json slots = Json::array();
   for (const auto& slot : _backups.List()) {
     Json item = {{"name", slot.name},
-                 {"kind", slot.kind == SaveBackups::Kind::Automatic ? "automatic" : "kept"}};
+                 {"kind", slot.kind == SaveBackups::Kind::Automatic       ? "automatic"
+                         : slot.kind == SaveBackups::Kind::BeforePurchase ? "purchase"
+                                                                          : "kept"}};
     if (slot.preview) {
       item["preview"] = PreviewJson(*slot.preview);
     } else {

@@ -21,7 +21,7 @@ BackupSchedule::BackupSchedule(SaveBackups& backups, FrameLoop& loop, Deposit& w
     _played += _loop.DeltaTime();
     if (_played < PlaySecondsBetween) return;
     _played = 0.0;
-    Keep(_current, "ten minutes of play");
+    Keep(SaveBackups::Kind::Automatic, _current, "ten minutes of play");
   });
   _subscriptions.Add(wallet.InvestorsEvent, [this](const BigRational& investors) {
     // The wallet also tells of its investors when it starts; a purchase is a rise during play,
@@ -30,21 +30,21 @@ BackupSchedule::BackupSchedule(SaveBackups& backups, FrameLoop& loop, Deposit& w
     _investors = investors;
     if (!bought || _purchaseFrame == _loop.FrameCount()) return;
     _purchaseFrame = _loop.FrameCount();
-    Keep(_lastSaved, "an investor purchase");
+    Keep(SaveBackups::Kind::BeforePurchase, _lastSaved, "an investor purchase");
   });
 }
 
 void BackupSchedule::AtStart() {
   const auto newest = _backups.NewestOf(SaveBackups::Kind::Automatic);
   if (newest && *newest > DateUtils::FormatDateTime(_clock.UtcNow() - StartInterval)) return;
-  Keep(_current, "a start");
+  Keep(SaveBackups::Kind::Automatic, _current, "a start");
 }
 
-void BackupSchedule::Keep(const Entries& entries, const char* why) {
+void BackupSchedule::Keep(SaveBackups::Kind kind, const Entries& entries, const char* why) {
   auto kept = entries();
   if (kept.empty()) return;  // a game not yet begun has nothing to keep
   if (const WriteResult written =
-          _backups.Keep(SaveBackups::Kind::Automatic, std::move(kept), _clock.UtcNow());
+          _backups.Keep(kind, std::move(kept), _clock.UtcNow());
       !written) {
     Log::Warning(std::string("[Backups] no backup at ") + why + ": " + written.Error());
   }

@@ -13,9 +13,10 @@
 
 namespace tycoon {
 
-// When the automatic backups are made: every ten minutes of play, just before each investor
-// purchase (it resets the mines, and is the step a player most often wants back), and at a start
-// when the newest automatic backup is older than ten minutes, so that short visits are kept too.
+// When backups are made: automatic ones every ten minutes of play and at a start when the newest
+// of them is older than ten minutes, so that short visits are kept too; and, in a set of their
+// own, one just before each investor purchase (it resets the mines, and is the step a player most
+// often wants back).
 // The backup of a purchase holds the game as it was last saved, at the end of the frame before
 // the purchase: by the time the wallet tells of new investors, the mines are being reset.
 //
@@ -35,7 +36,7 @@ class BackupSchedule {
   void AtStart();
 
  private:
-  void Keep(const Entries& entries, const char* why);
+  void Keep(SaveBackups::Kind kind, const Entries& entries, const char* why);
 
   SaveBackups& _backups;
   FrameLoop& _loop;

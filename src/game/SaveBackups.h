@@ -15,11 +15,13 @@
 
 namespace tycoon {
 
-// Rolling backups of the whole save, each a save text on a shelf beside the save. Two rings: the
-// automatic one (on a schedule and before investor purchases) and the one that keeps a game just
-// before an import or a restore replaced it, so that a busy schedule never rolls over the game a
-// player replaced by mistake. A new backup takes an empty place of its ring, else a damaged one,
-// else the oldest.
+// Backups of the whole save, each a save text on a shelf beside the save, in three sets that never
+// take each other's places: the automatic ones (on a schedule), kept by age (the newest of every
+// ten minutes for the last hour, of every hour for a day, of every day for a week), and two rings
+// of three: the games just before investor purchases and just before an import or a restore
+// replaced them, so that a busy schedule never rolls over a step a player wants back.
+// An automatic backup takes a damaged place, else one the ages no longer keep, else an empty one;
+// a ring's backup an empty place, else a damaged one, else its oldest.
 //
 //   SaveBackups backups(shelf, content);
 //   if (auto kept = backups.Keep(SaveBackups::Kind::Automatic, store.Entries(), clock.UtcNow());
@@ -28,12 +30,14 @@ namespace tycoon {
 //   auto read = backups.Read(slot.name);           // Contents, or the reason it is refused
 class SaveBackups {
  public:
-  enum class Kind { Automatic, BeforeReplace };
-  static constexpr int AutomaticPlaces = 4;
-  static constexpr int BeforeReplacePlaces = 3;
+  enum class Kind { Automatic, BeforeReplace, BeforePurchase };
+  // Enough for every age kept: at most 7 within the last hour, 26 more within the day and 7
+  // more within the week.
+  static constexpr int AutomaticPlaces = 40;
+  static constexpr int RingPlaces = 3;
 
   struct Slot {
-    std::string name;  // "auto-1", "kept-2"
+    std::string name;  // "auto-1", "kept-2", "invest-3"
     Kind kind = Kind::Automatic;
     // Present when the backup reads back whole; a damaged one has the reason instead.
     std::optional<SaveTransfer::Preview> preview;
@@ -45,7 +49,8 @@ class SaveBackups {
   // Keeps the entries as a new backup of the kind; when the shelf refused it, the older backups
   // are as they were.
   WriteResult Keep(Kind kind, std::vector<StorageBackend::Entry> entries, UtcTime now);
-  // Every backup kept, those kept before a replacement first, each ring newest first.
+  // Every backup kept: those before a replacement, then those before a purchase, then the
+  // automatic ones, each set newest first.
   std::vector<Slot> List() const;
   std::variant<SaveText::Contents, SaveText::Refusal> Read(std::string_view name) const;
   // When the newest backup of the kind was made ("yyyy-MM-dd HH:mm:ssZ"), if there is one.
@@ -53,6 +58,9 @@ class SaveBackups {
 
  private:
   static std::vector<std::string> NamesOf(Kind kind);
+  // The place a new automatic backup made at `now` takes.
+  std::string AutomaticPlaceFor(UtcTime now) const;
+  std::string RingPlaceFor(Kind kind) const;
 
   BackupShelf& _shelf;
   const GameContent& _content;

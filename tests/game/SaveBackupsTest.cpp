@@ -53,8 +53,8 @@ SaveText::Contents ReadBack(const SaveBackups& backups, const std::string& name)
   return std::get<SaveText::Contents>(std::move(read));
 }
 
-// Which place of the automatic ring a new backup takes, given what the ring holds.
-TEST(SaveBackupsTest, ANewBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
+// Which place of a ring (before a purchase, before a replacement) a new backup takes.
+TEST(SaveBackupsTest, ARingBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
   const std::string damaged = BackupAt("2026-12-24 10:09:00Z", "1").substr(0, 60);
   struct Case {
     const char* what;
@@ -62,30 +62,28 @@ TEST(SaveBackupsTest, ANewBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
     std::string taken;
   };
   const std::vector<Case> cases = {
-      {"an empty ring fills from the first place", {}, "auto-1"},
+      {"an empty ring fills from the first place", {}, "invest-1"},
       {"an empty place wins over a damaged one",
-       {{"auto-1", BackupAt("2026-12-24 10:00:00Z", "1")}, {"auto-2", damaged}},
-       "auto-3"},
+       {{"invest-1", BackupAt("2026-12-24 10:00:00Z", "1")}, {"invest-2", damaged}},
+       "invest-3"},
       {"a damaged place wins over the oldest sound one",
-       {{"auto-1", BackupAt("2026-12-24 10:00:00Z", "1")},
-        {"auto-2", BackupAt("2026-12-24 10:01:00Z", "2")},
-        {"auto-3", damaged},
-        {"auto-4", BackupAt("2026-12-24 10:02:00Z", "4")}},
-       "auto-3"},
+       {{"invest-1", BackupAt("2026-12-24 10:00:00Z", "1")},
+        {"invest-2", damaged},
+        {"invest-3", BackupAt("2026-12-24 10:02:00Z", "4")}},
+       "invest-2"},
       // Times compare as times, not by place: the oldest sits in the middle.
       {"a full ring rolls over its oldest",
-       {{"auto-1", BackupAt("2026-12-24 10:03:00Z", "1")},
-        {"auto-2", BackupAt("2026-12-24 09:59:00Z", "2")},
-        {"auto-3", BackupAt("2026-12-24 10:04:00Z", "3")},
-        {"auto-4", BackupAt("2026-12-24 10:02:00Z", "4")}},
-       "auto-2"},
+       {{"invest-1", BackupAt("2026-12-24 10:03:00Z", "1")},
+        {"invest-2", BackupAt("2026-12-24 09:59:00Z", "2")},
+        {"invest-3", BackupAt("2026-12-24 10:04:00Z", "3")}},
+       "invest-2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryBackupShelf shelf;
     for (const auto& [name, text] : c.before) shelf.Texts()[name] = text;
     SaveBackups backups(shelf, Content());
-    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("777")}},
+    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforePurchase, {{"MoneyKey", std::string("777")}},
                              At("2026-12-24 11:00:00Z")));
     EXPECT_EQ(ReadBack(backups, c.taken).exportedAt, "2026-12-24 11:00:00Z");
     for (const auto& [name, text] : c.before) {
@@ -96,11 +94,99 @@ TEST(SaveBackupsTest, ANewBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
   }
 }
 
-TEST(SaveBackupsTest, BackupsKeptBeforeAReplacementHaveTheirOwnRing) {
+// Which place a new automatic backup, made at 11:05, takes.
+TEST(SaveBackupsTest, AnAutomaticBackupTakesADamagedPlaceThenOneTheAgesNoLongerKeepThenAnEmptyOne) {
+  const std::string damaged = BackupAt("2026-12-24 10:09:00Z", "1").substr(0, 60);
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> before;
+    std::string taken;
+  };
+  const std::vector<Case> cases = {
+      {"an empty set fills from the first place", {}, "auto-1"},
+      {"each ten minutes of the last hour is kept",
+       {{"auto-1", BackupAt("2026-12-24 10:55:00Z", "1")},
+        {"auto-2", BackupAt("2026-12-24 10:10:00Z", "2")}},
+       "auto-3"},
+      {"a damaged place is taken first",
+       {{"auto-1", BackupAt("2026-12-24 10:58:00Z", "1")}, {"auto-3", damaged}},
+       "auto-3"},
+      {"of two within ten minutes only the newer is kept",
+       {{"auto-1", BackupAt("2026-12-24 10:50:00Z", "1")},
+        {"auto-2", BackupAt("2026-12-24 11:01:00Z", "2")}},
+       "auto-2"},
+      {"over an hour old, one an hour: the older of the same hour goes",
+       {{"auto-1", BackupAt("2026-12-24 09:10:00Z", "1")},
+        {"auto-2", BackupAt("2026-12-24 09:50:00Z", "2")},
+        {"auto-3", BackupAt("2026-12-24 08:50:00Z", "3")}},
+       "auto-1"},
+      {"over a day old, one a day: the older of the same day goes",
+       {{"auto-1", BackupAt("2026-12-22 20:00:00Z", "1")},
+        {"auto-2", BackupAt("2026-12-22 08:00:00Z", "2")},
+        {"auto-3", BackupAt("2026-12-23 08:00:00Z", "3")}},
+       "auto-2"},
+      {"over a week old, none: the oldest such goes first",
+       {{"auto-1", BackupAt("2026-12-10 08:00:00Z", "1")},
+        {"auto-2", BackupAt("2026-12-01 08:00:00Z", "2")},
+        {"auto-3", BackupAt("2026-12-20 08:00:00Z", "3")}},
+       "auto-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryBackupShelf shelf;
+    for (const auto& [name, text] : c.before) shelf.Texts()[name] = text;
+    SaveBackups backups(shelf, Content());
+    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("777")}},
+                             At("2026-12-24 11:05:00Z")));
+    EXPECT_EQ(ReadBack(backups, c.taken).exportedAt, "2026-12-24 11:05:00Z");
+    for (const auto& [name, text] : c.before) {
+      if (name != c.taken) {
+        EXPECT_EQ(shelf.Texts()[name], text) << name << " was changed";
+      }
+    }
+  }
+}
+
+// Eight days of a backup every ten minutes: what is left is the last hour by ten minutes, the last
+// day by hours and the last week by days, in the places there are.
+TEST(SaveBackupsTest, AWeekOfBackupsEveryTenMinutesKeepsEachAgeAtItsSpacing) {
+  MemoryBackupShelf shelf;
+  SaveBackups backups(shelf, Content());
+  const UtcTime start = At("2026-12-16 00:05:00Z");
+  UtcTime now = start;
+  for (int i = 0; i < 8 * 144; ++i) {
+    now = start + std::chrono::minutes(10 * i);
+    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::to_string(i)}}, now));
+  }
+  ASSERT_EQ(DateUtils::FormatDateTime(now), "2026-12-23 23:55:00Z");
+  std::vector<std::int64_t> ages;  // minutes
+  for (const auto& slot : backups.List()) {
+    ASSERT_TRUE(slot.preview);
+    ages.push_back(std::chrono::duration_cast<std::chrono::minutes>(
+                       now - *DateUtils::ParseDateTime(slot.preview->exportedAt))
+                       .count());
+  }
+  ASSERT_LE(ages.size(), static_cast<std::size_t>(SaveBackups::AutomaticPlaces));
+  const auto count = [&](std::int64_t from, std::int64_t to) {
+    return std::count_if(ages.begin(), ages.end(), [&](auto a) { return a >= from && a < to; });
+  };
+  EXPECT_EQ(count(0, 60), 6) << "every ten minutes of the last hour";
+  for (int hour = 1; hour < 24; ++hour) {
+    EXPECT_GE(count(hour * 60 - 10, hour * 60 + 60), 1) << "hour " << hour;
+  }
+  for (int day = 1; day < 7; ++day) {
+    EXPECT_GE(count(day * 1440 - 60, day * 1440 + 1440), 1) << "day " << day;
+  }
+  EXPECT_EQ(count(7 * 1440, 9 * 1440), 0) << "nothing over a week old once its place is wanted";
+}
+
+TEST(SaveBackupsTest, BackupsBeforeAReplacementAndBeforePurchasesHaveTheirOwnPlaces) {
   MemoryBackupShelf shelf;
   SaveBackups backups(shelf, Content());
   ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforeReplace, {{"MoneyKey", std::string("5")}},
                            At("2026-12-24 08:00:00Z")));
+  ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforePurchase, {{"MoneyKey", std::string("7")}},
+                           At("2026-12-24 08:30:00Z")));
   // A busy schedule rolls its own ring over and over, never the game kept before an import.
   for (int minute = 10; minute < 40; ++minute) {
     ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic,
@@ -111,16 +197,22 @@ TEST(SaveBackupsTest, BackupsKeptBeforeAReplacementHaveTheirOwnRing) {
   const auto slots = backups.List();
   std::vector<std::string> order;
   for (const auto& slot : slots) order.push_back(slot.name);
-  // The kept one first; then the automatic ones newest first (36 .. 39 went to places 3, 4, 1
-  // and 2); the damaged one last, with its reason.
-  EXPECT_EQ(order, (std::vector<std::string>{"kept-1", "auto-1", "auto-4", "auto-3", "auto-2"}));
+  // The one before the import, the one before the purchase; then the automatic ones newest first
+  // (a backup a minute keeps only those nine minutes apart: two places); the damaged one last,
+  // with its reason.
+  EXPECT_EQ(order, (std::vector<std::string>{"kept-1", "invest-1", "auto-1", "auto-2"}));
+  ASSERT_EQ(slots.size(), 4u);
   ASSERT_TRUE(slots[0].preview);
   EXPECT_EQ(slots[0].preview->money, "5");
-  EXPECT_EQ(slots[1].preview->exportedAt, "2026-12-24 09:38:00Z");
-  EXPECT_FALSE(slots[4].preview);
-  EXPECT_FALSE(slots[4].problem.empty());
-  EXPECT_EQ(backups.NewestOf(SaveBackups::Kind::Automatic), "2026-12-24 09:38:00Z");
+  ASSERT_TRUE(slots[1].preview);
+  EXPECT_EQ(slots[1].preview->money, "7");
+  ASSERT_TRUE(slots[2].preview);
+  EXPECT_EQ(slots[2].preview->exportedAt, "2026-12-24 09:39:00Z");
+  EXPECT_FALSE(slots[3].preview);
+  EXPECT_FALSE(slots[3].problem.empty());
+  EXPECT_EQ(backups.NewestOf(SaveBackups::Kind::Automatic), "2026-12-24 09:39:00Z");
   EXPECT_EQ(backups.NewestOf(SaveBackups::Kind::BeforeReplace), "2026-12-24 08:00:00Z");
+  EXPECT_EQ(backups.NewestOf(SaveBackups::Kind::BeforePurchase), "2026-12-24 08:30:00Z");
 }
 
 TEST(SaveBackupsTest, ARefusedBackupLeavesTheOlderOnesAsTheyWere) {
@@ -207,8 +299,8 @@ TEST_F(BackupScheduleTest, ABackupRestoredAfterAnInvestorPurchaseBringsTheEarlie
     game->Play(1);
     ASSERT_NE(CurrencyDisplayer::DisplayCurrency(wallet.Investors()), investorsBefore);
   }
-  ASSERT_EQ(Names(), (std::vector<std::string>{"auto-1"}));
-  const auto kept = ReadBack(backups, "auto-1");
+  ASSERT_EQ(Names(), (std::vector<std::string>{"invest-1"}));
+  const auto kept = ReadBack(backups, "invest-1");
   EXPECT_EQ(AsMap(kept.entries), AsMap(before));  // the game as saved by the frame before the purchase
 
   {

@@ -191,7 +191,9 @@ export function startSaves({ module, host, texts, stop, persisted, document = gl
       kind.className = 'saves__backup-kind';
       kind.textContent = backup.kind === 'kept'
         ? say('page_saves_backup_kept_key', 'Before a replacement')
-        : say('page_saves_backup_auto_key', 'Automatic');
+        : backup.kind === 'purchase'
+          ? say('page_saves_backup_purchase_key', 'Before investors')
+          : say('page_saves_backup_auto_key', 'Automatic');
       label.append(kind);
       if (backup.preview) {
         const when = document.createElement('span');
