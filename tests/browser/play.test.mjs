@@ -181,7 +181,11 @@ test('the settings and exit dialogs', async () => {
   await scan('settings-dialog');
   await game.page.keyboard.press('Escape');
   await game.play(300);
-  assert.ok(await game.visible('exit-detector/dialog'), 'the back key asks before leaving');
+  assert.equal(await game.visible('sound-settings/dialog'), false, 'the back key closes the open dialog first');
+  assert.equal(await game.visible('exit-detector/dialog'), false);
+  await game.page.keyboard.press('Escape');
+  await game.play(300);
+  assert.ok(await game.visible('exit-detector/dialog'), 'with nothing open it asks before leaving');
   await scan('exit-dialog');
   await game.press('exit-detector/no-button');
   await game.play(300);
@@ -202,6 +206,7 @@ test('leaving by the exit dialog saves, stops the game and says the tab can be c
   await game.play(500);
   assert.equal(await game.page.evaluate(() => document.body.dataset.state), 'quit');
   assert.ok(await game.page.isVisible('#quit-screen'));
+  assert.ok(await game.page.getByRole('button', { name: 'Play again' }).isVisible(), 'the goodbye offers a way back');
   await screenshot(game.page, 'quit-screen');
   const money = await game.savedMoney();
   const frames = await game.page.evaluate(() => globalThis.tycoonFrameTimes.length);

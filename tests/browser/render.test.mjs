@@ -181,10 +181,19 @@ test('a shown dialog takes the focus, keeps Tab inside and gives the focus back 
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'no-resources-dialog/ok-button');
-  assert.equal(await page.evaluate(() => document.querySelector('.screens').inert), true, 'what lies beneath is out of reach');
+  // Opened as the platform's modal dialog: what lies beneath takes neither the focus nor a press.
+  const beneath = () => page.evaluate(() => {
+    const button = document.getElementById('bottom-panel/assets-button');
+    button.focus();
+    const box = button.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+    return { modal: document.querySelector('dialog:modal')?.id ?? null, focus: document.activeElement === button, hit: hit === button || button.contains(hit) };
+  });
+  assert.deepEqual(await beneath(), { modal: 'no-resources-dialog/dialog', focus: false, hit: false });
+  await page.locator('[id="no-resources-dialog/ok-button"]').focus();
   await page.evaluate(() => window.renderer.apply([{ kind: 'changed', serial: 2, property: 'Active', value: false }]));
   await page.waitForFunction(() => document.activeElement?.id === 'bottom-panel/assets-button');
-  assert.equal(await page.evaluate(() => document.querySelector('.screens').inert), false);
+  assert.deepEqual(await beneath(), { modal: null, focus: true, hit: true });
   await page.close();
 });
 
@@ -200,6 +209,7 @@ test('every button of the page, stamped panels included, is at least 44 px each 
   await page.addStyleTag({ content: '*, *::before, *::after { animation: none !important; transition: none !important; }' });
   const small = await page.evaluate(() => {
     for (const element of document.querySelectorAll('[hidden]')) element.hidden = false;
+    for (const dialog of document.querySelectorAll('dialog:not([open])')) dialog.show();
     return [...document.querySelectorAll('button')]
       .map((button) => ({ id: button.id || button.className, box: button.getBoundingClientRect() }))
       .filter(({ box }) => box.width < 44 || box.height < 44)

@@ -35,10 +35,9 @@ export function createAds({ document = globalThis.document, params, texts, repor
   }
 
   function buildOverlay() {
-    const root = document.createElement('div');
+    // A modal dialog of the platform, over whatever dialog asked for the video.
+    const root = document.createElement('dialog');
     root.className = 'ad-video';
-    root.setAttribute('role', 'dialog');
-    root.setAttribute('aria-modal', 'true');
     root.setAttribute('aria-labelledby', 'ad-video-title');
     const title = document.createElement('h2');
     title.id = 'ad-video-title';
@@ -49,6 +48,7 @@ export function createAds({ document = globalThis.document, params, texts, repor
     const close = document.createElement('button');
     close.type = 'button';
     close.className = 'ad-video__close';
+    close.dataset.back = '';  // the back key skips the video
     root.append(title, countdown, close);
     document.body.append(root);
     return { root, title, countdown, close };

@@ -27,13 +27,20 @@ export function createApp({ window = globalThis.window, document = globalThis.do
       const body = document.createElement('p');
       body.textContent = texts.get('page_quit_text_key',
         'Your progress is saved. You can close this tab now.');
-      root.append(title, body);
+      // Quitting is never the end of the road: the game comes back with its save.
+      const again = document.createElement('button');
+      again.type = 'button';
+      again.id = 'quit-screen-again';
+      again.textContent = texts.get('page_quit_again_key', 'Play again');
+      again.addEventListener('click', () => window.location.reload());
+      root.append(title, body, again);
       document.body.append(root);
     }
     root.hidden = false;
     const app = document.getElementById('app');
     if (app) app.hidden = true;
     document.body.dataset.state = 'quit';
+    document.getElementById('quit-screen-again')?.focus();
   }
 
   // Part of the save (or all of it) could not be read and was reset: said once, over the game,

@@ -1,11 +1,12 @@
 // What the page does for its own look and for keyboard and screen-reader players, apart from
-// the game: the fixed labels in the player's language, focus kept inside an open dialog with
-// the rest of the page inert, and aria-pressed on the tabs and screen buttons from the picture
-// the game gives them. It reads the page and never writes game state.
+// the game: the fixed labels in the player's language, every dialog the game or the page shows
+// opened as the platform's modal dialog (focus kept inside, the rest of the page out of reach),
+// one at a time for those that open by themselves, the back key on the top dialog, and
+// aria-pressed on the tabs and screen buttons from the picture the game gives them. It reads the
+// page and never writes game state: a dialog goes only when the game or the page hides it.
 
 import { bump } from './bump.mjs';
 
-const dialogSelector = '[role="dialog"][aria-modal="true"]';
 const pressedFaces = [
   ['.tab', '.tab__face', 'ui/tab-selected'],
   ['.nav-button', '.nav-button__face', 'ui/bottom-button-selected'],
@@ -40,67 +41,113 @@ function focusables(container) {
 }
 
 export function startPageBehaviour(document = globalThis.document) {
-  const openDialogs = []; // in the order they opened; the last one has the focus
+  const openDialogs = []; // opened as modal, in order: the last one is on top
+  const waiting = []; // shown, but waiting until no other dialog is open
   const returnTo = new Map();
+  let onCancel = () => {};
+  const watched = new WeakSet();
 
   function topDialog() {
     return openDialogs[openDialogs.length - 1] || null;
   }
 
+  function open(dialog, focusBack) {
+    returnTo.set(dialog, focusBack || document.activeElement);
+    if (!dialog.open) dialog.showModal();
+    openDialogs.push(dialog);
+    const list = focusables(dialog);
+    // the dialog's own choice first (data-autofocus), else its first control but the close button
+    const first = list.find((e) => e.hasAttribute('data-autofocus')) || list.find((e) => !e.classList.contains('dialog__close')) || list[0];
+    (first || dialog).focus({ preventScroll: true });
+  }
+
+  function watch(dialog) {
+    if (watched.has(dialog)) return;
+    watched.add(dialog);
+    // A close request (Escape, a phone's back gesture) is the back key: the game decides.
+    dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      onCancel();
+    });
+    // The browser may still close a dialog on its own; while the game shows it, it comes back.
+    dialog.addEventListener('close', () => {
+      if (!openDialogs.includes(dialog)) return;
+      openDialogs.splice(openDialogs.indexOf(dialog), 1);
+      queueMicrotask(refreshDialogs);
+    });
+  }
+
   function refreshDialogs() {
-    const shown = [...document.querySelectorAll(dialogSelector)].filter(isShown);
+    const shown = [...document.querySelectorAll('dialog')].filter(isShown);
     let focusBack = null;
     for (const dialog of [...openDialogs]) {
       if (!shown.includes(dialog)) {
         openDialogs.splice(openDialogs.indexOf(dialog), 1);
+        if (dialog.open) dialog.close();
         focusBack = returnTo.get(dialog) || focusBack;
         returnTo.delete(dialog);
       }
     }
-    const opened = shown.filter((dialog) => !openDialogs.includes(dialog));
-    for (const dialog of opened) {
-      returnTo.set(dialog, focusBack || document.activeElement);
-      focusBack = null;
-      openDialogs.push(dialog);
+    for (const dialog of [...waiting]) {
+      if (!shown.includes(dialog)) waiting.splice(waiting.indexOf(dialog), 1);
     }
-    // what may be reached changes first: an inert element cannot take the focus
-    applyInert(topDialog());
+    // A dialog that opens by itself (data-waits: consent, offline income, the save reminder) waits
+    // until no other is open, the lowest number first; any other opens on top at once, since only
+    // a press in the top dialog can have opened it.
+    let opened = false;
+    for (const dialog of shown) {
+      if (openDialogs.includes(dialog) || waiting.includes(dialog)) continue;
+      watch(dialog);
+      if (dialog.hasAttribute('data-waits')) {
+        waiting.push(dialog);
+      } else {
+        open(dialog, focusBack);
+        focusBack = null;
+        opened = true;
+      }
+    }
+    waiting.sort((a, b) => Number(a.dataset.waits) - Number(b.dataset.waits));
+    // One that came first but ranks after (the save reminder before the offline income) steps
+    // back behind it while nothing else is open over it.
+    const alone = openDialogs.length === 1 ? openDialogs[0] : null;
+    if (alone && alone.hasAttribute('data-waits') && waiting.length > 0
+        && Number(waiting[0].dataset.waits) < Number(alone.dataset.waits)) {
+      openDialogs.length = 0;
+      alone.close();
+      waiting.push(alone);
+      focusBack = returnTo.get(alone) || focusBack;
+      waiting.sort((a, b) => Number(a.dataset.waits) - Number(b.dataset.waits));
+    }
+    if (openDialogs.length === 0 && waiting.length > 0) {
+      open(waiting.shift(), focusBack);
+      focusBack = null;
+      opened = true;
+    }
     const top = topDialog();
-    if (opened.includes(top)) {
-      const list = focusables(top);
-      // the dialog's own choice first (data-autofocus), else its first control but the close button
-      const first = list.find((e) => e.hasAttribute('data-autofocus')) || list.find((e) => !e.classList.contains('dialog__close')) || list[0];
-      (first || top).focus({ preventScroll: true });
-    } else if (focusBack && !top && focusBack.isConnected && isShown(focusBack)) {
+    if (opened) return;
+    if (focusBack && !top && focusBack.isConnected && isShown(focusBack)) {
       focusBack.focus({ preventScroll: true });
     } else if (top && !top.contains(document.activeElement)) {
       (focusables(top)[0] || top).focus({ preventScroll: true });
     }
   }
 
-  // Everything beside the open dialog's branch is out of reach for pointer, keyboard and
-  // reader; only what this module made inert is given back.
-  const madeInert = new Set();
-  function applyInert(top) {
-    const wanted = new Set();
-    for (let node = top; node && node.parentElement && node !== document.body; node = node.parentElement) {
-      for (const sibling of node.parentElement.children) {
-        if (sibling !== node && sibling.tagName !== 'SCRIPT' && sibling.tagName !== 'TEMPLATE') wanted.add(sibling);
-      }
-    }
-    for (const element of [...madeInert]) {
-      if (!wanted.has(element)) {
-        element.inert = false;
-        madeInert.delete(element);
-      }
-    }
-    for (const element of wanted) {
-      if (!element.inert) {
-        element.inert = true;
-        madeInert.add(element);
-      }
-    }
+  // The back key on an open dialog presses its way to close (its close, OK or No button,
+  // marked data-back); a dialog without one stays. True when a dialog was open.
+  function back() {
+    const top = topDialog();
+    if (!top) return waiting.length > 0;
+    const button = [...top.querySelectorAll('[data-back]')]
+      .find((e) => isShown(e) && !e.disabled && e.getAttribute('aria-disabled') !== 'true' && e.getClientRects().length > 0);
+    button?.click();
+    return true;
   }
+
+  // Escape is the back key, heard on its release by the app: its press must not also close the
+  // top dialog by itself.
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && topDialog()) event.preventDefault();
+  }, true);
 
   function refreshPressed() {
     for (const [buttonSelector, faceSelector, selected] of pressedFaces) {
@@ -112,27 +159,6 @@ export function startPageBehaviour(document = globalThis.document) {
       }
     }
   }
-
-  // Tab stays inside the open dialog.
-  document.addEventListener('keydown', (event) => {
-    if (event.key !== 'Tab') return;
-    const top = topDialog();
-    if (!top) return;
-    const list = focusables(top);
-    if (list.length === 0) {
-      event.preventDefault();
-      return;
-    }
-    const first = list[0];
-    const last = list[list.length - 1];
-    if (event.shiftKey && (document.activeElement === first || !top.contains(document.activeElement))) {
-      event.preventDefault();
-      last.focus();
-    } else if (!event.shiftKey && (document.activeElement === last || !top.contains(document.activeElement))) {
-      event.preventDefault();
-      first.focus();
-    }
-  });
 
   // A balance that grows jumps once; a shrinking one (a purchase) stays still.
   const lastAmount = new Map();
@@ -169,7 +195,7 @@ export function startPageBehaviour(document = globalThis.document) {
     const lost = active && active !== document.body ? active : lastFocused;
     if (!lost || !lost.isConnected || isShown(lost)) return;
     if (active && active !== document.body && active !== lost) return;
-    const panel = lost.closest('article, section, [role="dialog"]');
+    const panel = lost.closest('article, section, dialog');
     const next = panel && focusables(panel)[0];
     if (next) next.focus({ preventScroll: true });
   }
@@ -179,7 +205,7 @@ export function startPageBehaviour(document = globalThis.document) {
   const reduced = globalThis.matchMedia?.('(prefers-reduced-motion: reduce)');
   document.addEventListener('click', (event) => {
     const tap = event.target.closest?.('.mine__tap');
-    if (!tap || tap.disabled || reduced?.matches) return;
+    if (!tap || tap.disabled || tap.getAttribute('aria-disabled') === 'true' || reduced?.matches) return;
     for (let i = 0; i < 5; i++) {
       const coin = document.createElement('img');
       coin.className = 'coin-pop';
@@ -214,9 +240,22 @@ export function startPageBehaviour(document = globalThis.document) {
   overlays.observe(document.body, { childList: true });
   refreshDialogs();
   refreshPressed();
-  return { refresh() { refreshDialogs(); refreshPressed(); }, stop() { observer.disconnect(); overlays.disconnect(); } };
+  return {
+    refresh() { refreshDialogs(); refreshPressed(); },
+    back,
+    onCancel(handler) { onCancel = handler; },
+    stop() { observer.disconnect(); overlays.disconnect(); },
+  };
 }
 
-if (typeof document !== 'undefined') {
-  startPageBehaviour(document);
+const behaviour = typeof document !== 'undefined' ? startPageBehaviour(document) : null;
+
+// For the app's back key: true when an open dialog took it.
+export function backOnTopDialog() {
+  return behaviour ? behaviour.back() : false;
+}
+
+// A close request the browser sent to the top dialog (a phone's back gesture) goes to `handler`.
+export function onDialogCancel(handler) {
+  behaviour?.onCancel(handler);
 }

@@ -9,7 +9,7 @@ import { createBinding } from './binding.mjs';
 import { createRenderer } from './render.mjs';
 import { createSavesHost, startSaves } from './saves.mjs';
 import { createStorage } from './storage.mjs';
-import { localisePage } from './look.mjs';
+import { backOnTopDialog, localisePage, onDialogCancel } from './look.mjs';
 import { loadStrings } from './strings.mjs';
 import { createTabs } from './tabs.mjs';
 
@@ -124,7 +124,6 @@ async function start() {
   let stopFrames = () => {};
   let stopVisibility = () => {};
   let stopSaves = () => {};
-  let savesBack = () => false;
   const stopped = () => module === null;
   const stop = () => {
     if (stopped()) return;
@@ -137,6 +136,10 @@ async function start() {
   const tabs = createTabs({ texts });
   await tabs.acquire({ stop });
 
+  // The back key closes the top dialog, the game's or the page's own, before the game hears it
+  // and asks whether to leave.
+  const backKey = () => backOnTopDialog() || (module && module._tycoon_back_key());
+  onDialogCancel(backKey);
   const report = (what, flag) => module && module._tycoon_ad_report(what, flag);
   const host = {
     texts,
@@ -152,8 +155,7 @@ async function start() {
       },
     }),
     analytics: createAnalytics(),
-    // The saves dialogs are the page's own: the back key closes them before the game hears it.
-    app: createApp({ texts, backKey: () => savesBack() || (module && module._tycoon_back_key()), stop }),
+    app: createApp({ texts, backKey, stop }),
     ads: createAds({ params, texts, report }),
     audio: createAudio(),
     renderer: createBinding({
@@ -182,7 +184,6 @@ async function start() {
   const persisted = navigator.storage?.persist?.().catch(() => false);
   const saves = startSaves({ module, host: host.saves, texts, stop, persisted, reload: tabs.reloadToPlay });
   stopSaves = saves.stop;
-  savesBack = saves.back;
   document.body.dataset.state = 'playing';
   registerServiceWorker();
 }

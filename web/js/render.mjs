@@ -140,6 +140,25 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
     element.replaceChildren(...parts);
   }
 
+  // A control turned off while it has the keyboard focus (a mine's button that its own press
+  // starts a cycle on) stays focusable and only says it is unavailable, so that the focus is not
+  // dropped to the page and Enter works again once it is back on; the game ignores its presses
+  // meanwhile. Any other control that is off is plainly disabled, out of the Tab order.
+  function setUsable(entry) {
+    const { element } = entry;
+    if (!('disabled' in element)) return;
+    const usable = entry.enabled && entry.interactable;
+    if (usable) {
+      element.disabled = false;
+      element.removeAttribute('aria-disabled');
+    } else if (element === document.activeElement || element.getAttribute('aria-disabled') === 'true') {
+      element.disabled = false;
+      element.setAttribute('aria-disabled', 'true');
+    } else {
+      element.disabled = true;
+    }
+  }
+
   function change(entry, property, value) {
     const { element } = entry;
     switch (property) {
@@ -148,11 +167,11 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
         break;
       case 'Enabled':
         entry.enabled = value;
-        if ('disabled' in element) element.disabled = !(entry.enabled && entry.interactable);
+        setUsable(entry);
         break;
       case 'Interactable':
         entry.interactable = value;
-        if ('disabled' in element) element.disabled = !(entry.enabled && entry.interactable);
+        setUsable(entry);
         break;
       case 'Position':
         element.style.setProperty('--x', round(value[0]));
