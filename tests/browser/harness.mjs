@@ -103,11 +103,16 @@ export function gamePage(page) {
   };
 }
 
-// An accessibility scan with axe-core; the serious and critical violations, as readable lines.
-export async function seriousViolations(page) {
+// An accessibility scan with axe-core; the violations of the impacts given, as readable lines.
+export async function violations(page, impacts) {
   await page.addScriptTag({ path: join(here, 'node_modules', 'axe-core', 'axe.min.js') });
   const results = await page.evaluate(() => globalThis.axe.run(document, { resultTypes: ['violations'] }));
   return results.violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .filter((v) => impacts.includes(v.impact))
     .map((v) => `${v.impact} ${v.id}: ${v.help} — ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// The serious and critical violations.
+export async function seriousViolations(page) {
+  return violations(page, ['serious', 'critical']);
 }

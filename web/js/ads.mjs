@@ -37,6 +37,7 @@ export function createAds({ document = globalThis.document, params, texts, repor
   function buildOverlay() {
     // A modal dialog of the platform, over whatever dialog asked for the video.
     const root = document.createElement('dialog');
+    root.id = 'ad-video';
     root.className = 'ad-video';
     root.setAttribute('aria-labelledby', 'ad-video-title');
     const title = document.createElement('h2');
