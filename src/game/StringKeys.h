@@ -9,8 +9,8 @@ namespace tycoon {
 // asks for a new key adds it here and to every table in content/strings.
 inline constexpr std::string_view GameStringKeys[] = {
     // ad panel
-    "loading_key", "accelerate_five_key", "accelerate_fifteen_key", "accelerate_thirty_key",
-    "accelerate_sixty_key", "accelerate_maximum_key", "gold_ad_key", "future_ad_key",
+    "loading_key", "no_video_key", "accelerate_five_key", "accelerate_fifteen_key",
+    "accelerate_thirty_key", "accelerate_sixty_key", "accelerate_maximum_key", "gold_ad_key", "future_ad_key",
     // future-income and offline-income dialogs
     "future_income_title_key", "future_income_positive_key", "future_income_negative_key",
     "future_income_video_key", "future_income_ok_key", "future_income_close_key",

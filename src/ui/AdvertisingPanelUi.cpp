@@ -37,16 +37,19 @@ void AdvertisingPanelUi::OnVisibilityChanged(bool visible) {
 }
 
 void AdvertisingPanelUi::ShowLoadAddStatus(bool isLoaded) {
+  // A wait that never ends is said as such instead of loading for ever.
+  _statusesWithoutVideo = isLoaded ? 0 : _statusesWithoutVideo + 1;
+  const std::string_view waiting = _statusesWithoutVideo >= NoVideoAfterStatuses ? NoVideoKey : LOADING;
   // A held-back button keeps its countdown; the time events own it until the window ends.
   if (!_appoint.IsGoldButtonFrozen()) {
     SetGoldenButtunEnabled(isLoaded);
     _w.goldAdButtonStatusImage.SetActive(!isLoaded);
-    SetStringByKey(LOADING, _w.goldAdButtonStatusText);
+    SetStringByKey(waiting, _w.goldAdButtonStatusText);
   }
   if (!_appoint.IsFutureButtonFrozen()) {
     SetFutureButtunEnabled(isLoaded);
     _w.futureAdButtonStatusImage.SetActive(!isLoaded);
-    SetStringByKey(LOADING, _w.futureAdButtonStatusText);
+    SetStringByKey(waiting, _w.futureAdButtonStatusText);
   }
   // At the maximum step the button stays off whatever the video state.
   if (_incomeMultiplier.AcceleratorCounter() != IncomeMultiplier::MaximumStep) {

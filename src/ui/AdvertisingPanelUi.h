@@ -18,8 +18,9 @@ class Appoint;
 class IncomeMultiplier;
 
 // The ad panel: a button for six gold, one for the future-income offer and one for the income
-// accelerator, each with a badge that shows a loading text while no video is ready and the time
-// left while the button is held back; the accelerator shows the time left of its window and
+// accelerator, each with a badge that shows a loading text while no video is ready (after a
+// while without one, that none is available right now) and the time left while the button is
+// held back; the accelerator shows the time left of its window and
 // names the length the next video gives. Everything it shows comes from the coordinator's and
 // the accelerator's once-a-second events, so it asks for no republication.
 //
@@ -31,6 +32,9 @@ class IncomeMultiplier;
 class AdvertisingPanelUi {
  public:
   static constexpr std::string_view LOADING = "loading_key";
+  // Said instead of loading once no video has come for a while (the status comes once a second).
+  static constexpr std::string_view NoVideoKey = "no_video_key";
+  static constexpr std::int32_t NoVideoAfterStatuses = 15;
   static constexpr std::string_view AccelerateFiveKey = "accelerate_five_key";
   static constexpr std::string_view AccelerateFifteenKey = "accelerate_fifteen_key";
   static constexpr std::string_view AccelerateThirtyKey = "accelerate_thirty_key";
@@ -83,6 +87,7 @@ class AdvertisingPanelUi {
   Group* _goldButtonCanvasGroup = nullptr;
   Group* _futureButtonCanvasGroup = nullptr;
   Group* _acceleratorButtonCanvasGroup = nullptr;
+  std::int32_t _statusesWithoutVideo = 0;
   Subscriptions _visibility;     // for the view's whole life
   Subscriptions _subscriptions;  // while visible
 };

@@ -45,6 +45,10 @@ test('when no video loads the video buttons stay off and nothing plays', async (
   }
   assert.equal(await game.page.locator('.ad-video').count(), 0, 'no video was ever shown');
   assert.equal(await game.page.evaluate(() => document.body.dataset.state), 'playing');
+  assert.equal(await game.page.getByRole('button', { name: /Loading/ }).count(), 2, 'a short wait is loading');
+  await game.play(15000);
+  assert.equal(await game.page.getByRole('button', { name: /No video right now/ }).count(), 2,
+    'a wait that does not end says so');
 });
 
 test('the page speaks the browser\'s language, English when it has no table for it', async () => {

@@ -52,6 +52,28 @@ TEST(AdvertisingPanelUiTest, GoldAndFutureButtonsShowLoadingReadyOrTheTimeTheyAr
   }
 }
 
+// No video for fifteen statuses in a row: the badges say none is to be had; one that comes
+// puts loading back for the next wait.
+TEST(AdvertisingPanelUiTest, AfterAWhileWithoutAVideoTheBadgesSayNoneIsAvailable) {
+  RewardsViewsWorld world;
+  world.sdk.SetLoaded(false);
+  world.StartAt("2024-03-05 10:00:00Z");  // the first status at the start
+  const auto badges = [&] {
+    return Texts{world.TextOf("ad-panel/gold-status-text"), world.TextOf("ad-panel/future-status-text")};
+  };
+  world.Seconds(AdvertisingPanelUi::NoVideoAfterStatuses - 2);
+  EXPECT_EQ(badges(), (Texts{"Loading", "Loading"}));
+  world.Seconds(1);
+  EXPECT_EQ(badges(), (Texts{"No video now", "No video now"}));
+  EXPECT_FALSE(world.On("ad-panel/gold-button"));
+  world.sdk.SetLoaded(true);
+  world.Seconds(1);
+  EXPECT_TRUE(world.On("ad-panel/gold-button"));
+  world.sdk.SetLoaded(false);
+  world.Seconds(1);
+  EXPECT_EQ(badges(), (Texts{"Loading", "Loading"}));
+}
+
 TEST(AdvertisingPanelUiTest, TheThirdGoldVideoHoldsTheButtonBackUntilTheNextLoadStatusAfterTheWindow) {
   RewardsViewsWorld world;
   world.sdk.SetLoaded(true);

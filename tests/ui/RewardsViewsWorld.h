@@ -68,6 +68,7 @@ class ViewPartners final : public SoundEffects, public RewardAnalytics {
 inline StringTable TestTable() {
   return StringTable("StringLocalizationTable", "en",
                      {{"loading_key", "Loading"},
+                      {"no_video_key", "No video now"},
                       {"accelerate_five_key", "5 min"},
                       {"accelerate_fifteen_key", "15 min"},
                       {"accelerate_thirty_key", "30 min"},
