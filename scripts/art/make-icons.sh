@@ -18,4 +18,8 @@ render "$root/web/art/app/icon.svg" 192 "$out/icon-192.png"
 render "$root/web/art/app/icon.svg" 512 "$out/icon-512.png"
 render "$root/web/art/app/icon-maskable.svg" 192 "$out/icon-maskable-192.png"
 render "$root/web/art/app/icon-maskable.svg" 512 "$out/icon-maskable-512.png"
+# /favicon.ico, which browsers ask for whatever the page links
+render "$root/web/art/app/icon.svg" 32 "$tmp/icon-32.png"
+render "$root/web/art/app/icon.svg" 48 "$tmp/icon-48.png"
+node "$root/scripts/art/png-to-ico.mjs" "$root/web/favicon.ico" "$tmp/icon-32.png" "$tmp/icon-48.png"
 ls -l "$out"

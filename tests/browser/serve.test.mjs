@@ -37,6 +37,8 @@ test('each kind of file is served with its content type', async () => {
       ['/manifest.webmanifest', 'application/manifest+json; charset=utf-8'],
       ['/content/strings/en.json', 'application/json; charset=utf-8'],
       ['/art/app/icon.svg', 'image/svg+xml'],
+      // asked for by browsers whatever the page links
+      ['/favicon.ico', 'image/x-icon'],
     ];
     for (const [path, type] of cases) {
       const response = await fetch(base + path);

@@ -31,6 +31,44 @@ TEST(StringTableLoader, TheShippedTablesHoldEveryKeyInEveryLocale) {
   EXPECT_EQ(*english.Find(content.mines[0].data._mineAsset._mineNameKey), "Pebble Pit");
 }
 
+// Every locale names the two different presses on two different buttons, and the Russian table
+// speaks to the player as «вы» throughout (never «ты», nor a «ты» imperative of the game's verbs).
+TEST(StringTableLoader, TheShippedTablesTellOpenFromUnlockAndRussianSaysVy) {
+  const GameContent content = ContentLoader::LoadFolder(ContentFolder);
+  const std::vector<StringTable> all = StringTableLoader::LoadFolder(ContentFolder, content);
+  for (std::string_view locale : StringTableLoader::Locales) {
+    const StringTable table = StringTableLoader::OfLocale(all, locale).at(0);
+    EXPECT_NE(*table.Find("page_open_key"), *table.Find("page_unlock_key")) << locale;
+  }
+  const StringTable russian = StringTableLoader::OfLocale(all, "ru").at(0);
+  const std::vector<std::string> informal = {
+      "ты", "тебя", "тебе", "тобой", "твой", "твоя", "твоё", "твои", "твоих", "твою", "твоего",
+      "нажми", "потрать", "найми", "загляни", "привлеки", "открой", "купи", "смотри", "собери"};
+  for (const auto& [key, text] : russian.Entries()) {
+    // Words of letters only, lower-cased (Cyrillic capitals are two bytes: А-Я, Ё).
+    std::string word;
+    const auto check = [&] {
+      for (const std::string& w : informal) EXPECT_NE(word, w) << key << ": " << text;
+      word.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c == 0xD0 || c == 0xD1) {
+        std::string letter = text.substr(i, 2);
+        const unsigned char d = static_cast<unsigned char>(text[i + 1]);
+        if (c == 0xD0 && d >= 0x90 && d <= 0x9F) letter = {'\xD0', static_cast<char>(d + 0x20)};
+        else if (c == 0xD0 && d >= 0xA0 && d <= 0xAF) letter = {'\xD1', static_cast<char>(d - 0x20)};
+        else if (c == 0xD0 && d == 0x81) letter = "\xD1\x91";
+        word += letter;
+        ++i;
+      } else {
+        check();
+      }
+    }
+    check();
+  }
+}
+
 // A small content of one mine, "MineName_One", and tables written by hand.
 GameContent OneMine() {
   GameContent content;
