@@ -176,6 +176,8 @@ export function startPageBehaviour(document = globalThis.document) {
       const element = mutation.target.nodeType === 1 ? mutation.target : mutation.target.parentElement;
       const value = element?.closest?.('.balance__value');
       if (!value) continue;
+      // the sheet sizes a long amount's type to its place by its length
+      value.style.setProperty('--chars', String(value.textContent.length));
       const now = amountOf(value.textContent);
       if (grew(lastAmount.get(value), now)) bump(value);
       lastAmount.set(value, now);
@@ -183,6 +185,7 @@ export function startPageBehaviour(document = globalThis.document) {
   });
   for (const value of document.querySelectorAll('.balance__value')) {
     lastAmount.set(value, amountOf(value.textContent));
+    value.style.setProperty('--chars', String(value.textContent.length));
     balanceWatcher.observe(value, { childList: true, characterData: true, subtree: true });
   }
 

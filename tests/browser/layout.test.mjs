@@ -1,0 +1,89 @@
+// The layout with the longest amounts the notation makes: the three balances stay on one row,
+// whole, from 320 px up, in English and Russian; a tutorial hint leaves a mine's buttons free.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { openBrowser, openGame, gamePage, screenshot } from './harness.mjs';
+
+const browsers = {};
+before(async () => {
+  browsers.en = await openBrowser();
+  browsers.ru = await openBrowser({ locale: 'ru-RU' });
+});
+after(async () => { for (const browser of Object.values(browsers)) await browser.close(); });
+
+// 888.88 BZ, nine characters: the longest the suffix notation makes.
+const longest = `s888${'8'.repeat(168)}`;
+
+async function open(lang, width, seed) {
+  const browser = browsers[lang];
+  for (const left of browser.context.pages()) await left.close();
+  const page = await browser.context.newPage();
+  await page.setViewportSize({ width, height: 844 });
+  await page.clock.install();
+  await page.route('**/blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>blank</title>' }));
+  await page.goto(browser.url + 'blank.html');
+  await page.waitForFunction(async () => (await navigator.locks.query()).held.length === 0);
+  await page.evaluate((entries) => {
+    localStorage.clear();
+    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+  }, seed);
+  await openGame(browser.context, browser.url, { query: 'index.html?sw=off', page });
+  const game = gamePage(page);
+  await game.play(1500);
+  return game;
+}
+
+test('the longest amounts stay on one row, whole, at 320, 360 and 390 px in both languages', async () => {
+  for (const lang of ['en', 'ru']) {
+    for (const width of [320, 360, 390]) {
+      const what = `${lang} ${width}`;
+      const game = await open(lang, width, {
+        'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11', 'tycoon/IsOpenedKey1': 'i1',
+        'tycoon/MoneyKey': longest, 'tycoon/GoldKey': longest, 'tycoon/InvestorsKey': longest,
+      });
+      const balances = await game.page.evaluate(() => [...document.querySelectorAll('.balance')].map((balance) => {
+        const value = balance.querySelector('.balance__value');
+        const box = balance.getBoundingClientRect();
+        const text = value.getBoundingClientRect();
+        return {
+          text: value.textContent,
+          top: Math.round(box.top),
+          whole: text.left >= box.left - 1 && text.right <= box.right + 1 && value.scrollWidth <= value.clientWidth + 1,
+          size: parseFloat(getComputedStyle(value).fontSize),
+        };
+      }));
+      assert.equal(balances.length, 3, what);
+      for (const balance of balances) {
+        assert.equal(balance.text, '888.88 BZ', what);
+        assert.equal(balance.top, balances[0].top, `${what}: one row`);
+        assert.ok(balance.whole, `${what}: ${balance.text} whole in its place`);
+        assert.ok(balance.size >= 10.5, `${what}: ${balance.size} px is still legible`);
+      }
+      if (width !== 360) await screenshot(game.page, `layout-longest-${width}-${lang}`);
+    }
+  }
+});
+
+test('the tutorial hint of the investors step leaves the mine cards\' buttons free', async () => {
+  for (const width of [320, 390]) {
+    const game = await open('en', width, {
+      'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i8', 'tycoon/IsOpenedKey1': 'i1',
+      'tycoon/IsAutomatedKey1': 'i1', 'tycoon/MoneyKey': 's25000000',
+    });
+    await game.play(1000);
+    assert.ok(await game.visible('assets-tutorial-panel/dialog'), 'the hint is shown');
+    // Scrolled to the end, where the hint would sit over the last cards.
+    await game.page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await game.play(300);
+    const covered = await game.page.evaluate(() => {
+      const hint = document.getElementById('assets-tutorial-panel/dialog').getBoundingClientRect();
+      return [...document.querySelectorAll('.mine button, .lock-area button')].filter((button) => {
+        const box = button.getBoundingClientRect();
+        if (box.width === 0 || box.bottom <= 0 || box.top >= innerHeight) return false;
+        return box.bottom > hint.top && box.top < hint.bottom && box.right > hint.left && box.left < hint.right;
+      }).map((button) => button.id);
+    });
+    assert.deepEqual(covered, [], `${width}: no button beneath the hint`);
+    await screenshot(game.page, `layout-hint-${width}`);
+  }
+});
