@@ -237,6 +237,36 @@ test('a keyboard player runs cycle after cycle with Enter on the mine', async ()
   assert.equal(await tap.getAttribute('aria-disabled'), null);
 });
 
+test('a screen reader hears a price with its currency, a staff member\'s state and a price not affordable yet', async () => {
+  const game = await seeded({
+    'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11', 'tycoon/IsOpenedKey1': 'i1',
+    'tycoon/IsOpenedKey2': 'i1', 'tycoon/IsAutomatedKey1': 'i1', 'tycoon/GoldKey': 's3', 'tycoon/MoneyKey': 's10',
+  });
+  await game.play(1500);
+  const page = game.page;
+  assert.ok(await page.getByRole('complementary', { name: 'Advertisement' }).count() === 1, 'the banner is a landmark');
+  assert.equal(await page.locator('[id="mine-1/manager-button"]').getAttribute('aria-label'), 'Manager: Hired');
+  assert.equal(await page.locator('[id="mine-2/manager-button"]').getAttribute('aria-label'), 'Manager: Not hired yet');
+  // Mine 3's opening is out of reach (36 K): the button says so.
+  const description = (id) => page.evaluate((i) => {
+    const ref = document.getElementById(i).getAttribute('aria-describedby');
+    return ref ? document.getElementById(ref)?.textContent : null;
+  }, id);
+  assert.equal(await description('mine-3/open-button'), 'Not affordable yet');
+  // The same word, Hire, with a price in gold and one in money.
+  await game.press('mine-2/insider-button');
+  await game.play(500);
+  assert.equal(await page.getByRole('button', { name: 'Hire 6 Gold', exact: true }).count(), 1);
+  await back(game);
+  await game.play(300);
+  await game.press('mine-2/manager-button');
+  await game.play(500);
+  assert.equal(await page.getByRole('button', { name: /^Hire [\d.]+ K? ?Money$/ }).count(), 1);
+  await back(game);
+  await game.play(300);
+  assert.deepEqual(page.errors, []);
+});
+
 test('every dialog met passes an accessibility scan, moderate findings included', () => {
   assert.ok(Object.keys(scans).length >= 8, Object.keys(scans).join(', '));
   const found = Object.entries(scans).flatMap(([name, lines]) => lines.map((line) => `${name}: ${line}`));

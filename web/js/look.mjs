@@ -14,7 +14,11 @@ const pressedFaces = [
 
 // Fills every data-text (text) and data-label (aria-label) and data-alt (alt) from the string
 // table, in the page and in its templates, so that stamped panels come out translated.
+let pageTexts = null;
+let behaviour = null; // the page's one, started below
+
 export function localisePage(texts, root = document) {
+  pageTexts = texts;
   const roots = [root, ...[...root.querySelectorAll('template')].map((t) => t.content)];
   for (const scope of roots) {
     for (const element of scope.querySelectorAll('[data-text]')) {
@@ -27,6 +31,8 @@ export function localisePage(texts, root = document) {
       element.setAttribute('alt', texts.get(element.dataset.alt, element.getAttribute('alt') || ''));
     }
   }
+  // names built from texts and pictures follow the language
+  behaviour?.refresh();
 }
 
 // A dialog counts as open when neither it nor any ancestor is hidden.
@@ -149,7 +155,32 @@ export function startPageBehaviour(document = globalThis.document) {
     if (event.key === 'Escape' && topDialog()) event.preventDefault();
   }, true);
 
+  // What a reader hears of a picture the game swaps: the currency of a price, and whether a
+  // mine's staff member is hired (the default picture stands for nobody yet).
+  const say = (key, fallback) => (pageTexts ? pageTexts.get(key, fallback) : fallback);
+  function refreshNames() {
+    for (const icon of document.querySelectorAll('img[data-currency-name]')) {
+      const gold = /currency\/gold/.test(icon.dataset.picture || icon.getAttribute('src') || '');
+      icon.alt = gold ? say('page_gold_name_key', 'Gold') : say('page_money_name_key', 'Money');
+    }
+    for (const button of document.querySelectorAll('.staff-button')) {
+      const face = button.querySelector('img');
+      if (!face || !button.dataset.label) continue;
+      const hired = !/default-/.test(face.dataset.picture || face.getAttribute('src') || '');
+      const name = say(button.dataset.label, button.dataset.label);
+      button.setAttribute('aria-label', `${name}: ${hired ? say('page_hired_key', 'Hired') : say('page_not_hired_key', 'Not hired yet')}`);
+    }
+    // An opening or an unlock the game shows as out of reach (its "off" picture) says so.
+    for (const button of document.querySelectorAll('button[data-price]')) {
+      const face = button.querySelector('.pill__face');
+      const off = /(open-disabled|unlock-button-off)/.test(face?.dataset.picture || face?.getAttribute('src') || '');
+      if (off) button.setAttribute('aria-describedby', 'page-unaffordable');
+      else button.removeAttribute('aria-describedby');
+    }
+  }
+
   function refreshPressed() {
+    refreshNames();
     for (const [buttonSelector, faceSelector, selected] of pressedFaces) {
       for (const button of document.querySelectorAll(buttonSelector)) {
         const face = button.querySelector(faceSelector);
@@ -251,7 +282,7 @@ export function startPageBehaviour(document = globalThis.document) {
   };
 }
 
-const behaviour = typeof document !== 'undefined' ? startPageBehaviour(document) : null;
+if (typeof document !== 'undefined') behaviour = startPageBehaviour(document);
 
 // For the app's back key: true when an open dialog took it.
 export function backOnTopDialog() {
