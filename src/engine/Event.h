@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -51,6 +52,21 @@ class Event {
     const std::shared_ptr<const List> snapshot = _subscribers;
     if (!snapshot) return;
     for (const Entry& entry : *snapshot) entry.callback(args...);
+  }
+
+  // Raise, with each subscriber's exception caught and handed to failed(handle, error): one
+  // subscriber's fault skips none of the others. The frame loop's phases raise this way.
+  template <typename Failed>
+  void RaiseEach(Failed&& failed, Args... args) {
+    const std::shared_ptr<const List> snapshot = _subscribers;
+    if (!snapshot) return;
+    for (const Entry& entry : *snapshot) {
+      try {
+        entry.callback(args...);
+      } catch (...) {
+        failed(entry.handle, std::current_exception());
+      }
+    }
   }
 
   std::size_t SubscriberCount() const { return _subscribers ? _subscribers->size() : 0; }

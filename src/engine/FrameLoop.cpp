@@ -1,7 +1,6 @@
 #include "engine/FrameLoop.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/Log.h"
@@ -9,35 +8,78 @@
 namespace tycoon {
 namespace {
 
-// Runs one phase of the frame. What escapes it is logged with the phase's name and the frame
-// goes on: a phase that throws must not cost the frame its commit, and in the browser an
-// exception that left the loop would stop the game for good.
-template <typename F>
-void RunPhase(const char* phase, long long frame, F&& run) {
+std::string Describe(const std::exception_ptr& error) {
   try {
-    run();
-  } catch (const std::exception& error) {
-    Log::Error(std::string("Frame ") + std::to_string(frame) + ": " + phase + " failed: " +
-               error.what());
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return std::string(": ") + e.what();
   } catch (...) {
-    Log::Error(std::string("Frame ") + std::to_string(frame) + ": " + phase +
-               " failed with an exception that is not a std::exception");
+    return " with an exception that is not a std::exception";
   }
 }
 
+std::string FailedLine(long long frame, const char* what, const std::exception_ptr& error) {
+  return std::string("Frame ") + std::to_string(frame) + ": " + what + " failed" + Describe(error);
+}
+
 }  // namespace
+
+const char* FrameLoop::NameOf(Phase phase) {
+  switch (phase) {
+    case Phase::Dispatch: return "a main-thread action";
+    case Phase::Update: return "the update of a frame-driven behaviour";
+    case Phase::EndOfFrame: break;
+  }
+  return "the end of the frame (the save's commit)";
+}
+
+void FrameLoop::Failed(Phase phase, EventHandle subscriber, const std::exception_ptr& error) {
+  const auto [run, first] =
+      _failing.try_emplace(Subscriber{phase, subscriber.id}, FailureRun{_frameCount, _frameCount});
+  run->second.lastFrame = _frameCount;
+  // Once per run of failures: a handler that throws every frame must not flood the log.
+  if (first) Log::Error(FailedLine(_frameCount, NameOf(phase), error));
+}
+
+void FrameLoop::EndCleanRuns(Phase phase) {
+  for (auto it = _failing.begin(); it != _failing.end();) {
+    if (it->first.first != phase || it->second.lastFrame == _frameCount) {
+      ++it;
+      continue;
+    }
+    const long long frames = it->second.lastFrame - it->second.firstFrame + 1;
+    if (frames > 1) {
+      Log::Warning(std::string("Frame ") + std::to_string(_frameCount) + ": " +
+                   NameOf(phase) + " had failed in " + std::to_string(frames) +
+                   " frames in a row, from frame " + std::to_string(it->second.firstFrame));
+    }
+    it = _failing.erase(it);
+  }
+}
+
+template <typename... Args>
+void FrameLoop::RunPhase(Phase phase, Event<Args...>& event, Args... args) {
+  event.RaiseEach(
+      [this, phase](EventHandle subscriber, const std::exception_ptr& error) {
+        Failed(phase, subscriber, error);
+      },
+      args...);
+  if (!_failing.empty()) EndCleanRuns(phase);
+}
 
 void FrameLoop::Tick(double realDeltaSeconds) {
   _deltaTime = std::clamp(realDeltaSeconds, 0.0, _maxDelta);
   ++_frameCount;
   _routines.AdvanceTo(_routines.Now() + _deltaTime);
-  RunPhase("a timed routine", _frameCount, [this] { _routines.RunDue(); });
-  RunPhase("a main-thread action", _frameCount, [this] { DispatchPhase.Raise(); });
-  RunPhase("the update of a frame-driven behaviour", _frameCount,
-           [this] { UpdatePhase.Raise(_deltaTime); });
-  RunPhase("the render", _frameCount, [this] { RenderPhase.Raise(); });
-  RunPhase("the end of the frame (the save's commit)", _frameCount,
-           [this] { EndOfFramePhase.Raise(); });
+  // A routine that throws is stopped by the scheduler, so it cannot fail again.
+  try {
+    _routines.RunDue();
+  } catch (...) {
+    Log::Error(FailedLine(_frameCount, "a timed routine", std::current_exception()));
+  }
+  RunPhase(Phase::Dispatch, DispatchPhase);
+  RunPhase(Phase::Update, UpdatePhase, _deltaTime);
+  RunPhase(Phase::EndOfFrame, EndOfFramePhase);
 }
 
 }  // namespace tycoon

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@ TEST(FrameLoop, APhaseThatThrowsIsLoggedAndTheFrameGoesOnToItsCommit) {
       {"routine", "Frame 1: a timed routine failed: routine broke"},
       {"dispatch", "Frame 1: a main-thread action failed: dispatch broke"},
       {"update", "Frame 1: the update of a frame-driven behaviour failed: update broke"},
-      {"render", "Frame 1: the render failed: render broke"},
       {"end", "Frame 1: the end of the frame (the save's commit) failed: end broke"},
   };
   for (const Case& c : cases) {
@@ -46,12 +46,74 @@ TEST(FrameLoop, APhaseThatThrowsIsLoggedAndTheFrameGoesOnToItsCommit) {
     });
     subscriptions.Add(loop.DispatchPhase, [&] { phase("dispatch"); });
     subscriptions.Add(loop.UpdatePhase, [&](double) { phase("update"); });
-    subscriptions.Add(loop.RenderPhase, [&] { phase("render"); });
     subscriptions.Add(loop.EndOfFramePhase, [&] { phase("end"); });
     EXPECT_NO_THROW(loop.Tick(0.25));
-    EXPECT_EQ(ran, (std::vector<std::string>{"routine", "dispatch", "update", "render", "end"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"routine", "dispatch", "update", "end"}));
     EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{c.logged}));
   }
+}
+
+// In every phase, a subscriber that throws frame after frame skips none of the subscribers after
+// it; its failure is logged when it begins, and once more with the count when it ends.
+TEST(FrameLoop, ASubscriberThatThrowsSkipsNoOtherAndIsLoggedOncePerRunOfFailures) {
+  struct Case {
+    const char* phase;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"dispatch", "a main-thread action"},
+      {"update", "the update of a frame-driven behaviour"},
+      {"end", "the end of the frame (the save's commit)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phase);
+    CapturingLog log;
+    FrameLoop loop;
+    Subscriptions subscriptions;
+    int before = 0, after = 0;
+    bool broken = true;
+    auto add = [&](std::function<void()> handler) {
+      const std::string phase = c.phase;
+      if (phase == "dispatch") subscriptions.Add(loop.DispatchPhase, handler);
+      if (phase == "update") subscriptions.Add(loop.UpdatePhase, [handler](double) { handler(); });
+      if (phase == "end") subscriptions.Add(loop.EndOfFramePhase, handler);
+    };
+    add([&] { ++before; });
+    add([&] {
+      if (broken) throw std::runtime_error("still broken");
+    });
+    add([&] { ++after; });
+    for (int i = 0; i < 5; ++i) loop.Tick(0.25);
+    broken = false;
+    loop.Tick(0.25);
+    loop.Tick(0.25);
+    EXPECT_EQ(before, 7);
+    EXPECT_EQ(after, 7);
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{std::string("Frame 1: ") + c.logged +
+                                        " failed: still broken"}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              (std::vector<std::string>{std::string("Frame 6: ") + c.logged +
+                                        " had failed in 5 frames in a row, from frame 1"}));
+    // A new run of failures is logged again.
+    broken = true;
+    loop.Tick(0.25);
+    EXPECT_EQ(log.Count("failed: still broken"), 2u);
+  }
+}
+
+// Two subscribers failing at once are two runs, each logged.
+TEST(FrameLoop, EachFailingSubscriberIsLoggedOnItsOwn) {
+  CapturingLog log;
+  FrameLoop loop;
+  Subscriptions subscriptions;
+  subscriptions.Add(loop.UpdatePhase, [](double) { throw std::runtime_error("first"); });
+  subscriptions.Add(loop.UpdatePhase, [](double) { throw std::runtime_error("second"); });
+  for (int i = 0; i < 3; ++i) loop.Tick(0.25);
+  EXPECT_EQ(log.Texts(LogLevel::Error),
+            (std::vector<std::string>{
+                "Frame 1: the update of a frame-driven behaviour failed: first",
+                "Frame 1: the update of a frame-driven behaviour failed: second"}));
 }
 
 TEST(FrameLoop, ARoutineThatThrowsStopsAndTheOthersDueStillRun) {

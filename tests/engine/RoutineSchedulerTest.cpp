@@ -67,11 +67,10 @@ TEST(FrameLoop, CapsTheDeltaAndRunsThePhasesInOrder) {
     phases.push_back("update");
     EXPECT_DOUBLE_EQ(delta, 1.0 / 3.0);
   });
-  subscriptions.Add(loop.RenderPhase, [&] { phases.push_back("render"); });
   subscriptions.Add(loop.EndOfFramePhase, [&] { phases.push_back("end"); });
   loop.Tick(5.0);
   EXPECT_DOUBLE_EQ(loop.Time(), 1.0 / 3.0);
-  EXPECT_EQ(phases, (std::vector<std::string>{"routine", "dispatch", "update", "render", "end"}));
+  EXPECT_EQ(phases, (std::vector<std::string>{"routine", "dispatch", "update", "end"}));
 }
 
 TEST(RoutineScheduler, ARoutineMayStartAndStopOthersFromItsStep) {
