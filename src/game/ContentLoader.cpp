@@ -139,49 +139,31 @@ class ObjectReader {
   std::set<std::string> _read;
 };
 
-// Builds the document as the library's own reader does, following where it is, so that an error
-// the parser raises, or a key written twice (the library would keep the last one without a
-// word), can be named by item and field like every other broken content: the top-level list's
-// elements are the items ("mine 3"), the keys below an element its field ("manager.amount").
-class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
-  using Base = nlohmann::detail::json_sax_dom_parser<Json>;
-
+// Follows the library's parse of a document through its parser callback, so that an error the
+// parser raises, or a key written twice (the library would keep the last one without a word),
+// can be named by item and field like every other broken content: the top-level list's elements
+// are the items ("mine 3"), the keys below an element its field ("manager.amount").
+class DocumentPlace {
  public:
-  DocumentReader(Json& result, const std::string& file, std::string_view kind)
-      : Base(result, true), _file(file), _kind(kind) {}
+  DocumentPlace(const std::string& file, std::string_view kind) : _file(file), _kind(kind) {}
 
-  bool null() { return Element() && Base::null(); }
-  bool boolean(bool value) { return Element() && Base::boolean(value); }
-  bool number_integer(Json::number_integer_t value) {
-    return Element() && Base::number_integer(value);
-  }
-  bool number_unsigned(Json::number_unsigned_t value) {
-    return Element() && Base::number_unsigned(value);
-  }
-  bool number_float(Json::number_float_t value, const std::string& text) {
-    return Element() && Base::number_float(value, text);
-  }
-  bool string(std::string& value) { return Element() && Base::string(value); }
-  bool binary(Json::binary_t& value) { return Element() && Base::binary(value); }
-  bool start_object(std::size_t size) { return Push(false) && Base::start_object(size); }
-  bool start_array(std::size_t size) { return Push(true) && Base::start_array(size); }
-  bool end_object() { return Pop() && Base::end_object(); }
-  bool end_array() { return Pop() && Base::end_array(); }
-
-  bool key(std::string& key) {
-    Frame& frame = _frames.back();
-    frame.key = key;
-    if (!frame.keys.insert(key).second) {
-      throw ContentError(_file, Item(), Field(), "written twice in one object");
+  // Every value is kept: the place is only followed.
+  bool Follow(Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start: Push(false); break;
+      case Json::parse_event_t::array_start: Push(true); break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end: _frames.pop_back(); break;
+      case Json::parse_event_t::key: Key(parsed.get_ref<const std::string&>()); break;
+      case Json::parse_event_t::value: Element(); break;
     }
-    return Base::key(key);
+    return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+  ContentError Broken(const Json::exception& error) const {
     const std::string what = Shown(error.what(), 200);
     // 406 is a number beyond what a double holds; the rest is broken JSON.
-    throw ContentError(_file, Item(), Field(),
-                       error.id == 406 ? what : "not valid JSON: " + what);
+    return ContentError(_file, Item(), Field(), error.id == 406 ? what : "not valid JSON: " + what);
   }
 
  private:
@@ -191,6 +173,14 @@ class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
     std::string key;
     std::set<std::string> keys;
   };
+
+  void Key(const std::string& key) {
+    Frame& frame = _frames.back();
+    frame.key = key;
+    if (!frame.keys.insert(key).second) {
+      throw ContentError(_file, Item(), Field(), "written twice in one object");
+    }
+  }
 
   std::string Item() const {
     if (_frames.size() < 2 || !_frames[1].array || _frames[1].index < 0) return "";
@@ -209,19 +199,13 @@ class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
     return field;
   }
 
-  bool Element() {
+  void Element() {
     if (!_frames.empty() && _frames.back().array) ++_frames.back().index;
-    return true;
   }
-  bool Push(bool array) {
+  void Push(bool array) {
     Element();
     _frames.emplace_back();
     _frames.back().array = array;
-    return true;
-  }
-  bool Pop() {
-    _frames.pop_back();
-    return true;
   }
 
   const std::string& _file;
@@ -230,10 +214,15 @@ class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
 };
 
 Json ParseDocument(const std::string& file, std::string_view text, std::string_view kind) {
-  Json document;
-  DocumentReader reader(document, file, kind);
-  Json::sax_parse(text.begin(), text.end(), &reader);
-  return document;
+  DocumentPlace place(file, kind);
+  try {
+    return Json::parse(text.begin(), text.end(),
+                       [&place](int, Json::parse_event_t event, Json& parsed) {
+                         return place.Follow(event, parsed);
+                       });
+  } catch (const Json::exception& error) {
+    throw place.Broken(error);
+  }
 }
 
 // The document's one list, under its one top-level field.

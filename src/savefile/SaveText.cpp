@@ -7,13 +7,22 @@
 #include <cstdio>
 #include <optional>
 
+#include <boost/crc.hpp>
+
 #include "savefile/Base64.h"
 #include "savefile/ByteCompressor.h"
-#include "savefile/Crc32.h"
 #include "savefile/Varint.h"
 
 namespace tycoon {
 namespace {
+
+// The CRC-32 of zip and PNG: it catches every change of one character and every cut a pasted
+// text can suffer; it does not keep anybody from editing a save on purpose.
+std::uint32_t Crc32(std::string_view bytes) {
+  boost::crc_32_type crc;
+  crc.process_bytes(bytes.data(), bytes.size());
+  return crc.checksum();
+}
 
 using Entry = StorageBackend::Entry;
 
@@ -154,7 +163,7 @@ std::string SaveText::Write(std::vector<Entry> entries, std::string_view gameVer
   const std::string game = HeaderValue(gameVersion);
   const std::string exported = HeaderValue(exportedAt);
   const std::string count = std::to_string(entries.size());
-  const std::uint32_t checksum = Crc32::Of(Canonical(format, game, exported, count, data));
+  const std::uint32_t checksum = Crc32(Canonical(format, game, exported, count, data));
 
   std::string text;
   text.append(BeginMarker) += '\n';
@@ -235,7 +244,7 @@ std::variant<SaveText::Contents, SaveText::Refusal> SaveText::Read(std::string_v
                   "characters that a save never has. Nothing was imported.");
   }
   const std::string_view count = value(3);
-  if (Hex(Crc32::Of(Canonical(format, value(1), value(2), count, data))) != value(5)) {
+  if (Hex(Crc32(Canonical(format, value(1), value(2), count, data))) != value(5)) {
     return Changed();
   }
   std::size_t countNumber = 0;
