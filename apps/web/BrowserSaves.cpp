@@ -8,6 +8,7 @@
 
 #include "game/SaveTransfer.h"
 #include "platform/web/LocalStorageBackend.h"
+#include "platform/web/OwnedText.h"
 
 namespace tycoon {
 namespace {
@@ -33,14 +34,7 @@ EM_JS(void, tycoon_saves_answer, (const char* json), {
   Module.host.saves.answer(UTF8ToString(json));
 });
 
-struct FreeText {
-  void operator()(char* text) const { std::free(text); }
-};
-
-std::string Input() {
-  const std::unique_ptr<char, FreeText> text(tycoon_saves_input());
-  return text ? std::string(text.get()) : std::string();
-}
+std::string Input() { return TakeText(tycoon_saves_input()); }
 
 // Runs one of the page's asks; whatever goes wrong comes back as a refusal, never as an
 // exception out of the wasm.

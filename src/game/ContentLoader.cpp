@@ -2,17 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/ContentError.h"
+#include "game/ContentFile.h"
 #include "numerics/WholeNumberText.h"
 
 namespace tycoon {
@@ -362,23 +361,14 @@ void RefuseSharedCovers(const std::string& file, const std::vector<LockContent>&
   }
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path, "", "", "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ContentError(path, "", "", "cannot be read");
-  return text.str();
-}
-
 }  // namespace
 
 GameContent ContentLoader::LoadFolder(const std::string& folder) {
   const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
   const std::string minesPath = prefix + std::string(MinesFileName);
   const std::string locksPath = prefix + std::string(LocksFileName);
-  const std::string minesText = ReadFile(minesPath);
-  const std::string locksText = ReadFile(locksPath);
+  const std::string minesText = ReadContentFile(minesPath);
+  const std::string locksText = ReadContentFile(locksPath);
   return Parse(minesPath, minesText, locksPath, locksText);
 }
 

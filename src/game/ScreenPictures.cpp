@@ -1,12 +1,11 @@
 #include "game/ScreenPictures.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "game/ContentError.h"
+#include "game/ContentFile.h"
 
 namespace tycoon {
 namespace {
@@ -101,11 +100,7 @@ ScreenPictures ScreenPictures::Parse(const std::string& name, std::string_view t
 ScreenPictures ScreenPictures::Load(const std::string& folder) {
   const std::string path =
       (folder.empty() || folder.back() == '/' ? folder : folder + "/") + std::string(FileName);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path, "", "", "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(path, text.str());
+  return Parse(path, ReadContentFile(path));
 }
 
 }  // namespace tycoon

@@ -1,12 +1,11 @@
 #include "game/StringTableLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include "game/ContentError.h"
+#include "game/ContentFile.h"
 #include "game/StringKeys.h"
 #include "toolkit/StringLocalizer.h"
 
@@ -21,15 +20,6 @@ std::string FilePath(const std::string& contentFolder, std::string_view locale) 
   std::string prefix = contentFolder;
   if (!prefix.empty() && prefix.back() != '/') prefix += '/';
   return prefix + std::string(StringTableLoader::FolderName) + "/" + std::string(locale) + ".json";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path, "", "", "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ContentError(path, "", "", "cannot be read");
-  return text.str();
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ std::vector<StringTable> StringTableLoader::LoadFolder(const std::string& conten
   std::vector<LocaleText> locales;
   for (std::string_view locale : Locales) {
     const std::string path = FilePath(contentFolder, locale);
-    locales.push_back(LocaleText{path, std::string(locale), ReadFile(path)});
+    locales.push_back(LocaleText{path, std::string(locale), ReadContentFile(path)});
   }
   return Load(locales, content);
 }

@@ -15,12 +15,12 @@ namespace tycoon {
 //
 //   TYCOON-SAVE-BEGIN
 //   format: 1
-//   game: 1.0.0
-//   exported: 2026-12-24 06:50:00Z
-//   entries: 412
+//   game: 0.1.0
+//   exported: 2026-12-24 07:01:02Z
+//   entries: 336
 //   data:
-//   eJzT0yMAAGTvBe8...            (the entries, compressed, in base64 lines of 64)
-//   checksum: 1a2b3c4d            (CRC-32 of everything above, whitespace aside)
+//   EWkMRHVyYXRpb25LZXkxAGkNDA8C...  (the entries, compressed, in base64 lines of 64)
+//   checksum: 80303930               (CRC-32 of everything above, whitespace aside)
 //   TYCOON-SAVE-END
 //
 // Reading skips whatever a chat or a mail put around it and any re-wrapping of the lines, and

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "economy/SaveKeys.h"
-#include "numerics/CurrencyDisplayer.h"
 #include "support/GameDriver.h"
 
 namespace tycoon {
@@ -32,15 +31,16 @@ TEST(InvestorsEndToEnd, AMoneyPurchaseWhileCyclesRunResetsTheGameAndThePanelsFol
   Deposit& wallet = game.Model().Wallet();
   ASSERT_TRUE(game.Press("bottom-panel/investors-button"));
   game.Play(1);  // the offer is published every half second
+  // The fourth root of 25 billion and what the mines earned meanwhile.
   const BigRational onOffer = wallet.GetInvestorsPurchase();
-  ASSERT_GT(onOffer, BigRational(0));
-  EXPECT_EQ(game.TextOf("investors-screen/investors-text"), CurrencyDisplayer::DisplayCurrency(onOffer));
+  ASSERT_EQ(onOffer, BigRational(397));
+  EXPECT_EQ(game.TextOf("investors-screen/investors-text"), "397");
   ASSERT_TRUE(game.Press("investors-screen/show-dialog-button"));
   ASSERT_TRUE(game.Press("investors-screen/free-button"));
   EXPECT_FALSE(game.Visible("investors-screen/dialog"));
   EXPECT_EQ(wallet.Investors(), onOffer);
   EXPECT_EQ(wallet.Money(), BigRational(0));
-  EXPECT_EQ(game.TextOf("top-panel/investors-text"), CurrencyDisplayer::DisplayCurrency(onOffer));
+  EXPECT_EQ(game.TextOf("top-panel/investors-text"), "397");
   EXPECT_EQ(game.TextOf("top-panel/money-text"), "0");
   // Every mine but the first closed again, every lock closed again.
   EXPECT_TRUE(game.Model().MineAt(0).IsOpened());

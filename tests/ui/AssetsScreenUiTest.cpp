@@ -77,7 +77,7 @@ TEST_F(AssetsScreenUiTest, EachTabShowsItsPanelAloneReportsItsNameAndPlaysTheSwi
   int sounds = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab);
-    world.analyticsSdk.events.clear();
+    world.analyticsSdk.ClearEvents();
     ASSERT_TRUE(world.Press("assets-screen/" + std::string(c.tab) + "-button"));
     EXPECT_EQ(Shown(world), c.tab);
     EXPECT_EQ(Selected(world), c.tab);

@@ -22,7 +22,7 @@ class InvestorsScreenUiTest : public ::testing::Test {
     world.Start();
     ASSERT_TRUE(world.Press("bottom-panel/investors-button"));
     ASSERT_TRUE(world.Press("investors-screen/show-dialog-button"));
-    world.analyticsSdk.events.clear();
+    world.analyticsSdk.ClearEvents();
     world.audioOutput.ClearLog();
   }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <string>
 
-#include "numerics/CurrencyDisplayer.h"
 
 #include "ScreensWorld.h"
 #include "game/ContentLoader.h"
@@ -38,6 +38,9 @@ TEST_F(LockUITest, TheShippedContentGetsACoverForEveryLockAndASlotForEveryMine) 
   ScreensWorld world(store, clock, ContentLoader::LoadFolder(TYCOON_SOURCE_DIR "/content"));
   world.Start();
   const GameContent& content = world.model.Content();
+  // The price on each cover shown, as the shipped locks.json prices it.
+  const std::map<std::string, std::string> shownCost = {
+      {"lock-1", "333.00 AB"}, {"lock-2", "4.38 AR"}, {"lock-3", "1.46 BI"}, {"lock-4", "7.77 B"}};
   for (MineTab tab : MineTabs::All) {
     std::string name(MineTabs::Name(tab));
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -53,9 +56,8 @@ TEST_F(LockUITest, TheShippedContentGetsACoverForEveryLockAndASlotForEveryMine) 
       EXPECT_TRUE(world.Visible(id + "/cover") || lock.part == LockContent::Part::SecondHalf)
           << id;  // a second half shows once the whole tab is open
       if (world.Visible(id)) {
-        EXPECT_EQ(world.TextOf(id + "/cost-text"), CurrencyDisplayer::DisplayCurrency(BigRational::Parse(
-                                                       lock.data._unlockCostString)))
-            << id;
+        ASSERT_TRUE(shownCost.count(id)) << id << " priced " << lock.data._unlockCostString;
+        EXPECT_EQ(world.TextOf(id + "/cost-text"), shownCost.at(id));
       }
     }
     for (std::size_t i = 0; i < content.mines.size(); ++i) {

@@ -27,6 +27,7 @@
 #include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
+#include "platform/testing/ScriptedAnalyticsSdk.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/ServiceSettings.h"
 #include "toolkit/StringLocalizer.h"
@@ -66,28 +67,6 @@ inline GameContent SmallContent() {
                    ContentLock(2, "1000", MineTab::NFT)};
   return content;
 }
-
-// An analytics SDK that is ready as soon as asked, so that the reports made at start arrive.
-class ReadyAnalyticsSdk final : public AnalyticsSdk {
- public:
-  void CheckAndFixDependenciesAsync(CheckCompleted onComplete) override {
-    onComplete(AnalyticsDependencyStatus::Available);
-  }
-  void LogEvent(std::string_view eventName,
-                const std::vector<AnalyticsParameter>& parameters) override {
-    events.push_back({std::string(eventName), parameters});
-  }
-  // The text values of the events of one kind, in order.
-  std::vector<std::string> Values(std::string_view kind) const {
-    std::vector<std::string> values;
-    for (const auto& [name, parameters] : events) {
-      if (name == kind) values.push_back(std::get<std::string>(parameters.at(0).value));
-    }
-    return values;
-  }
-
-  std::vector<std::pair<std::string, std::vector<AnalyticsParameter>>> events;
-};
 
 class ScreensWorld {
  public:
@@ -145,7 +124,7 @@ class ScreensWorld {
   const ServiceSettings settings =
       ServiceSettings::Load(std::string(TYCOON_SOURCE_DIR) + "/content/settings.json");
   ScriptedAdSdk adSdk;
-  ReadyAnalyticsSdk analyticsSdk;
+  ScriptedAnalyticsSdk analyticsSdk{ScriptedAnalyticsSdk::Checks::Ready};
   RecordingAudioOutput audioOutput;
   FrameLoop loop;
   GameModel model;

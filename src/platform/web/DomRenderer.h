@@ -11,10 +11,10 @@
 namespace tycoon {
 
 // Brings the page up to date with the widget tree: once per frame it drains the tree's changes
-// and hands them to the page's renderer (web/js/renderer.mjs) as one batch, one call into
-// JavaScript however many widgets changed, none when nothing did. The page binds each widget to
-// the element with its id, stamping a repeated panel's <template> once per instance, and sends
-// presses on buttons and toggles back by serial. One renderer per page.
+// and hands them to the page (web/js/binding.mjs, which feeds web/js/render.mjs) as one batch,
+// one call into JavaScript however many widgets changed, none when nothing did. The page binds
+// each widget to the element with its id, stamping a repeated panel's <template> once per
+// instance, and sends presses on buttons and toggles back by serial. One renderer per page.
 class DomRenderer {
  public:
   explicit DomRenderer(WidgetTree& tree);

@@ -8,24 +8,20 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "platform/web/OwnedText.h"
 
 namespace {
 
 EM_JS(char*, tycoon_strings_locale, (), { return tycoonNewString(Module.host.texts.locale); });
 EM_JS(char*, tycoon_strings_source, (), { return tycoonNewString(Module.host.texts.source); });
 
-std::string Take(char* text) {
-  const std::unique_ptr<char, decltype(&std::free)> owner(text, &std::free);
-  return text ? std::string(text) : std::string();
-}
-
 }  // namespace
 
 namespace tycoon {
 
 std::vector<StringTable> FetchedStringTables::FromPage() {
-  const std::string locale = Take(tycoon_strings_locale());
-  return Parse(locale, Take(tycoon_strings_source()));
+  const std::string locale = TakeText(tycoon_strings_locale());
+  return Parse(locale, TakeText(tycoon_strings_source()));
 }
 
 std::vector<StringTable> FetchedStringTables::Parse(std::string_view locale,

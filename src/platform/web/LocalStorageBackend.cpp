@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "platform/StoredValueCodec.h"
+#include "platform/web/OwnedText.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ EM_JS(char*, tycoon_storage_switch, (const char* prefix), {
 EM_JS(void, tycoon_storage_failing, (bool failing), {
   Module.host.storage.showFailing(failing);
 });
-
-struct FreeText {
-  void operator()(char* text) const { std::free(text); }
-};
-using OwnedText = std::unique_ptr<char, FreeText>;
 
 }  // namespace
 

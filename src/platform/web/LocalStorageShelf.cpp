@@ -2,8 +2,7 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <memory>
+#include "platform/web/OwnedText.h"
 
 namespace {
 
@@ -17,11 +16,6 @@ EM_JS(char*, tycoon_shelf_write, (const char* key, const char* text), {
   const error = Module.host.storage.writeText(UTF8ToString(key), UTF8ToString(text));
   return error === null ? 0 : tycoonNewString(error);
 });
-
-struct FreeText {
-  void operator()(char* text) const { std::free(text); }
-};
-using OwnedText = std::unique_ptr<char, FreeText>;
 
 }  // namespace
 
