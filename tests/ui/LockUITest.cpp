@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <map>
 #include <string>
 
 
@@ -32,15 +31,13 @@ TEST_F(LockUITest, CoversStandWhereContentPutsThemAndMinesGoToTheirHalves) {
   EXPECT_EQ(&world.MineParent(0), &world.tree.GetAny("coins-panel/first-half"));
   EXPECT_EQ(&world.MineParent(1), &world.tree.GetAny("coins-panel/second-half"));
   EXPECT_EQ(&world.MineParent(2), &world.tree.GetAny("nft-panel/first-half"));
+  EXPECT_EQ(world.TextOf("lock-1/cost-text"), "500");  // the cover shown on Coins
 }
 
 TEST_F(LockUITest, TheShippedContentGetsACoverForEveryLockAndASlotForEveryMine) {
   ScreensWorld world(store, clock, ContentLoader::LoadFolder(TYCOON_SOURCE_DIR "/content"));
   world.Start();
   const GameContent& content = world.model.Content();
-  // The price on each cover shown, as the shipped locks.json prices it.
-  const std::map<std::string, std::string> shownCost = {
-      {"lock-1", "333.00 AB"}, {"lock-2", "4.38 AR"}, {"lock-3", "1.46 BI"}, {"lock-4", "7.77 B"}};
   for (MineTab tab : MineTabs::All) {
     std::string name(MineTabs::Name(tab));
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -56,8 +53,8 @@ TEST_F(LockUITest, TheShippedContentGetsACoverForEveryLockAndASlotForEveryMine) 
       EXPECT_TRUE(world.Visible(id + "/cover") || lock.part == LockContent::Part::SecondHalf)
           << id;  // a second half shows once the whole tab is open
       if (world.Visible(id)) {
-        ASSERT_TRUE(shownCost.count(id)) << id << " priced " << lock.data._unlockCostString;
-        EXPECT_EQ(world.TextOf(id + "/cost-text"), shownCost.at(id));
+        // The shipped prices are the balance's to tune; the small content's texts are written out.
+        EXPECT_FALSE(world.TextOf(id + "/cost-text").empty()) << id;
       }
     }
     for (std::size_t i = 0; i < content.mines.size(); ++i) {
