@@ -139,6 +139,13 @@ bool WidgetTree::Press(std::string_view id) {
   ThrowWrongKind(widget, "button or toggle");
 }
 
+bool WidgetTree::PressBySerial(std::uint32_t serial) {
+  Widget* widget = BySerial(serial);
+  if (auto* button = dynamic_cast<Button*>(widget)) return button->Press();
+  if (auto* toggle = dynamic_cast<Toggle*>(widget)) return toggle->Press();
+  return false;
+}
+
 void WidgetTree::AnnounceVisibility() {
   if (_announced) return;
   _announced = true;

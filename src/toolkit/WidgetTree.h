@@ -113,6 +113,9 @@ class WidgetTree {
 
   // The player's press on the button or toggle with this id; true when it reached its handlers.
   bool Press(std::string_view id);
+  // The same by serial, as a renderer knows its widgets: false for a serial that names no live
+  // button or toggle (a press that raced the widget's end).
+  bool PressBySerial(std::uint32_t serial);
 
   // Tells every visible widget's listeners that it is visible; from now on every change of
   // ActiveInHierarchy is told. Once.

@@ -54,7 +54,7 @@ async function render(records) {
     window.pressed = [];
     window.failures = [];
     window.renderer = createRenderer({
-      press: (id) => window.pressed.push(id),
+      press: (serial) => window.pressed.push(serial),
       fail: (message) => window.failures.push(message),
       sprites: new Set(['CurrencyIcon']),
     });
@@ -146,7 +146,7 @@ test('shown, enabled, picture, tint, opacity, scale and toggle reach the element
   await page.close();
 });
 
-test('a press on a page button reaches the game by the widget id, a press on a disabled one does not', async () => {
+test('a press on a page button reaches the game by the widget serial, a press on a disabled one does not', async () => {
   const page = await render([
     created(1, 'Object', 'bottom-panel', 0, 'bottom-panel'),
     created(2, 'Button', 'bottom-panel/investors-button', 1, 'bottom-panel'),
@@ -156,7 +156,7 @@ test('a press on a page button reaches the game by the widget id, a press on a d
   await page.locator('[id="bottom-panel/investors-button"]').click();
   await page.locator('[id="bottom-panel/investors-button"]').press('Enter');
   await page.locator('[id="bottom-panel/assets-button"]').click({ force: true });
-  assert.deepEqual(await page.evaluate(() => window.pressed), ['bottom-panel/investors-button', 'bottom-panel/investors-button']);
+  assert.deepEqual(await page.evaluate(() => window.pressed), [2, 2]);
   await page.close();
 });
 

@@ -120,6 +120,32 @@ TEST(WidgetTree, RefusesBadNamesDuplicatesAndWrongKinds) {
   EXPECT_THROW(tree.Press("mine-1/name-text"), std::logic_error);
 }
 
+// A renderer presses by serial: a live button or toggle reaches its handlers; anything else,
+// a destroyed widget or a serial never given, is no press and no error.
+TEST(WidgetTree, PressBySerialReachesOnlyALiveButtonOrToggle) {
+  WidgetTree tree;
+  Object& dialog = tree.CreatePanel(tree.Root(), "dialog");
+  Button& hire = tree.Create<Button>(dialog, "hire-button");
+  Toggle& music = tree.Create<Toggle>(dialog, "music-toggle");
+  Text& title = tree.Create<Text>(dialog, "title-text");
+  Button& gone = tree.Create<Button>(dialog, "gone-button");
+  int presses = 0;
+  Subscriptions subscriptions;
+  subscriptions.Add(hire.Pressed, [&] { ++presses; });
+  subscriptions.Add(gone.Pressed, [&] { ++presses; });
+  const std::uint32_t goneSerial = gone.Serial();
+  tree.Destroy(gone);
+  EXPECT_TRUE(tree.PressBySerial(hire.Serial()));
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(tree.PressBySerial(music.Serial()));
+  EXPECT_TRUE(music.Value());
+  for (const std::uint32_t serial : {title.Serial(), goneSerial, dialog.Serial(), 0u, 99999u}) {
+    SCOPED_TRACE(serial);
+    EXPECT_FALSE(tree.PressBySerial(serial));
+  }
+  EXPECT_EQ(presses, 1);
+}
+
 // A listener per widget, recording what it was told.
 struct VisibilityLog {
   std::vector<std::string> lines;

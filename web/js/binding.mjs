@@ -1,21 +1,18 @@
 // Between the game's wasm and the page renderer (render.mjs): the batch of one frame's widget
 // changes arrives as compact JSON (see WidgetChangeEncoder.h) in one call and is handed over as
-// the renderer's records; presses come back by widget id and go to the game by serial.
+// the renderer's records; presses go back to the game by the widget's serial.
 
 const Kinds = ['Object', 'Button', 'Image', 'Text', 'Group', 'Toggle', 'RawImage'];
 const Properties = ['Active', 'Position', 'Scale', 'Enabled', 'Interactable', 'Picture', 'Tint',
   'Text', 'Alpha', 'Value', 'Rect'];
 
 export function createBinding({ createRenderer, document = globalThis.document, sprites, press, fail }) {
-  const serialOf = new Map(); // widget id -> serial
+  const serialOf = new Map(); // widget id -> serial, for the tests
   let failure = null;
   const renderer = createRenderer({
     document,
     sprites,
-    press: (id) => {
-      const serial = serialOf.get(id);
-      if (serial !== undefined) press(serial);
-    },
+    press,
     fail: (message) => { failure ??= message; },
   });
 

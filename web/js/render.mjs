@@ -2,7 +2,7 @@
 // of index.html. It knows the page's conventions (see the comment at the top of index.html and
 // style.css) and nothing of the game; how the batch crosses from wasm is the caller's business.
 //
-//   const renderer = createRenderer({ document, press: (id) => game.press(id), fail });
+//   const renderer = createRenderer({ document, press: (serial) => game.press(serial), fail });
 //   renderer.apply([
 //     { kind: 'created', serial: 7, creation: { kind: 'Button', id: 'mine-12/level-button',
 //       parent: 6, template: 'mine', instance: '12', name: 'level-button' } },
@@ -106,7 +106,7 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
     if (creation.kind === 'Button' || creation.kind === 'Toggle') {
       element.addEventListener('click', (event) => {
         event.preventDefault();
-        press(creation.id);
+        press(serial);
       });
     }
   }

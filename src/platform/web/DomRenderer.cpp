@@ -33,29 +33,19 @@ DomRenderer::~DomRenderer() {
 bool DomRenderer::Render() {
   _tree.TakeChanges(_changes);
   if (_changes.empty()) return true;
-  for (const WidgetChange& change : _changes) {
-    if (change.kind == WidgetChange::Kind::Created) {
-      const auto& creation = std::get<WidgetCreation>(change.value);
-      if (creation.kind == WidgetKind::Button || creation.kind == WidgetKind::Toggle) {
-        _ids.emplace(change.widget, creation.id);
-      }
-    } else if (change.kind == WidgetChange::Kind::Destroyed) {
-      _ids.erase(change.widget);
-    }
-  }
   WidgetChangeEncoder::Encode(_changes, _batch);
   return tycoon_render_apply(_batch.data(), static_cast<int>(_batch.size()));
 }
 
 void DomRenderer::Press(std::uint32_t serial) {
-  const auto it = _ids.find(serial);
-  if (it == _ids.end()) return;
   // A press between frames runs its handlers at once, as a tap does; what they change reaches
   // the page with the next frame.
   try {
-    _tree.Press(it->second);
+    _tree.PressBySerial(serial);
   } catch (const std::exception& error) {
-    Log::Error("[DomRenderer] press on " + it->second + " failed: " + error.what());
+    const Widget* widget = _tree.BySerial(serial);
+    Log::Error("[DomRenderer] press on " + (widget ? widget->Id() : std::to_string(serial)) +
+               " failed: " + error.what());
   }
 }
 

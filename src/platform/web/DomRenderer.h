@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "toolkit/WidgetChange.h"
@@ -33,7 +32,6 @@ class DomRenderer {
   WidgetTree& _tree;
   std::vector<WidgetChange> _changes;
   std::string _batch;
-  std::unordered_map<std::uint32_t, std::string> _ids;  // pressable widgets by serial
 };
 
 }  // namespace tycoon
