@@ -4,15 +4,16 @@
 //  - the first game frame on Chromium's Slow 4G with the CPU 4x slower, fresh profile, through
 //    the DevTools protocol: time from the address opened to the first frame, and the bytes
 //    received until then.
+// Lighthouse's reports are kept in build/lighthouse/ (run-N.json) for a closer look.
 // scripts/bench-lighthouse builds the site and runs this.
 // Usage: node bench/lighthouse/load-bench.mjs SITE_FOLDER [RUNS]
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import lighthouse from 'lighthouse';
 import * as chromeLauncher from 'chrome-launcher';
 import { startServer } from '../../scripts/serve.mjs';
-import { openBrowser } from '../../tests/browser/harness.mjs';
+import { buildFolder, openBrowser } from '../../tests/browser/harness.mjs';
 
 const site = process.argv[2];
 const runs = Number(process.argv[3] || 3);
@@ -108,7 +109,12 @@ const { server, port } = await startServer(site, 0);
 const url = `http://localhost:${port}/`;
 try {
   const reports = [];
-  for (let i = 0; i < runs; i++) reports.push(await lighthouseRun(url));
+  const kept = join(buildFolder, 'lighthouse');
+  mkdirSync(kept, { recursive: true });
+  for (let i = 0; i < runs; i++) {
+    reports.push(await lighthouseRun(url));
+    writeFileSync(join(kept, `run-${i + 1}.json`), JSON.stringify(reports[i]));
+  }
   console.log(`Lighthouse ${reports[0].lighthouseVersion}, mobile profile, ${runs} runs, on ${site}`);
   for (const [name, target] of categories) {
     const scores = reports.map((report) => report.categories[name].score);

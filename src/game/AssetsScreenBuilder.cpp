@@ -40,6 +40,7 @@ AssetsScreenBuilder::Built AssetsScreenBuilder::Build(WidgetTree& tree, Widget& 
     Button& button = tree.Create<Button>(screen, name + "-button");
     Image& image = tree.Create<Image>(button, name + "-image");
     image.SetPicture(tab == MineTab::Coins ? pictures.selected : pictures.unselected);
+    button.SetSelected(tab == MineTab::Coins);
     buttons.push_back(&button);
     images.push_back(&image);
   }

@@ -20,6 +20,8 @@ BottomPanelUi::Widgets BottomPanelBuilder::Build(WidgetTree& tree, Widget& paren
   Image& investorsImage = tree.Create<Image>(investors, "investors-image");
   assetsImage.SetPicture(pictures.selected);
   investorsImage.SetPicture(pictures.unselected);
+  assets.SetSelected(true);
+  investors.SetSelected(false);
   assetsScreen.SetActive(true);
   investorsScreen.SetActive(false);
   return BottomPanelUi::Widgets{panel,          assets,      investors,      assetsScreen,

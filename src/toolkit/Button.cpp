@@ -14,6 +14,12 @@ void Button::SetInteractable(bool interactable) {
   _interactable = interactable;
 }
 
+void Button::SetSelected(bool selected) {
+  if (_selected == selected) return;
+  Changing(WidgetProperty::Selected);
+  _selected = selected;
+}
+
 bool Button::IsPressable() const {
   return ActiveInHierarchy() && _enabled && _interactable && PressGetsThrough();
 }
@@ -28,6 +34,9 @@ WidgetChange::Value Button::PropertyValue(WidgetProperty property) const {
   switch (property) {
     case WidgetProperty::Enabled: return _enabled;
     case WidgetProperty::Interactable: return _interactable;
+    case WidgetProperty::Selected:
+      if (_selected) return *_selected;
+      return std::monostate{};
     default: return Widget::PropertyValue(property);
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Event.h"
 #include "toolkit/Widget.h"
 
@@ -20,6 +22,10 @@ class Button final : public Widget {
   void SetInteractable(bool interactable);
   // Also false while a dialog above it blocks it.
   bool IsPressable() const;
+  // For a button that is one of a set of choices (a tab): whether it is the chosen one. A button
+  // never set is no choice at all, and the page says nothing of it.
+  bool Selected() const { return _selected.value_or(false); }
+  void SetSelected(bool selected);
 
   // The player's press. True when it reached the handlers.
   bool Press();
@@ -31,6 +37,7 @@ class Button final : public Widget {
  private:
   bool _enabled = true;
   bool _interactable = true;
+  std::optional<bool> _selected;
 };
 
 }  // namespace tycoon

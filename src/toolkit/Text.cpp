@@ -15,8 +15,14 @@ void Text::Write(std::string_view text) {
   _text = text;
 }
 
+void Text::MarkGrown() {
+  Changing(WidgetProperty::Grew);
+  _timesGrown = _timesGrown % 1000 + 1;
+}
+
 WidgetChange::Value Text::PropertyValue(WidgetProperty property) const {
   if (property == WidgetProperty::Text) return _text;
+  if (property == WidgetProperty::Grew && _timesGrown > 0) return static_cast<float>(_timesGrown);
   return Widget::PropertyValue(property);
 }
 

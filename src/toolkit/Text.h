@@ -24,6 +24,11 @@ class Text final : public Widget {
   void SetLookedUpText(std::string_view text);
   std::uint64_t DirectWrites() const { return _directWrites; }
 
+  // The amount it shows has just grown (a balance that rose): the page plays its little jump once
+  // for each call. Never called, the text reports nothing of it.
+  void MarkGrown();
+  int TimesGrown() const { return _timesGrown; }
+
   WidgetChange::Value PropertyValue(WidgetProperty property) const override;
 
  private:
@@ -31,6 +36,7 @@ class Text final : public Widget {
 
   std::string _text;
   std::uint64_t _directWrites = 0;
+  int _timesGrown = 0;  // kept small: only that it changes matters
 };
 
 }  // namespace tycoon

@@ -80,6 +80,26 @@ void AppendValue(std::string& out, const WidgetChange::Value& value) {
 
 }  // namespace
 
+std::string WidgetChangeEncoder::Schema() {
+  std::string out = R"({"kinds":[)";
+  for (int k = 0; k < WidgetKindCount; ++k) {
+    if (k > 0) out += ',';
+    AppendText(out, ToString(static_cast<WidgetKind>(k)));
+  }
+  out += R"(],"properties":[)";
+  for (int p = 0; p < WidgetPropertyCount; ++p) {
+    if (p > 0) out += ',';
+    const auto property = static_cast<WidgetProperty>(p);
+    out += '[';
+    AppendText(out, ToString(property));
+    out += ',';
+    AppendText(out, ValueKindOf(property));
+    out += ']';
+  }
+  out += "]}";
+  return out;
+}
+
 void WidgetChangeEncoder::Encode(const std::vector<WidgetChange>& changes, std::string& out) {
   out.clear();
   out += '[';

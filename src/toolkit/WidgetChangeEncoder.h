@@ -19,6 +19,11 @@ class WidgetChangeEncoder {
  public:
   // Replaces out's contents (its storage is kept for the next frame).
   static void Encode(const std::vector<WidgetChange>& changes, std::string& out);
+
+  // What those numbers mean, sent to the page once so that it writes none of it down twice:
+  //   {"kinds": ["object", "button", ...], "properties": [["active", "bool"], ...]}
+  // in enum order, each property with the kind of its value (ValueKindOf).
+  static std::string Schema();
 };
 
 }  // namespace tycoon

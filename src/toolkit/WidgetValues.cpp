@@ -28,6 +28,27 @@ const char* ToString(WidgetProperty property) {
     case WidgetProperty::Alpha: return "alpha";
     case WidgetProperty::Value: return "value";
     case WidgetProperty::Rect: return "rect";
+    case WidgetProperty::Selected: return "selected";
+    case WidgetProperty::Grew: return "grew";
+  }
+  return "?";
+}
+
+const char* ValueKindOf(WidgetProperty property) {
+  switch (property) {
+    case WidgetProperty::Active:
+    case WidgetProperty::Enabled:
+    case WidgetProperty::Interactable:
+    case WidgetProperty::Value:
+    case WidgetProperty::Selected: return "bool";
+    case WidgetProperty::Position:
+    case WidgetProperty::Scale: return "vector";
+    case WidgetProperty::Picture:
+    case WidgetProperty::Text: return "text";
+    case WidgetProperty::Tint: return "color";
+    case WidgetProperty::Alpha:
+    case WidgetProperty::Grew: return "number";
+    case WidgetProperty::Rect: return "rect";
   }
   return "?";
 }

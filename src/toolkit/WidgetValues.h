@@ -50,10 +50,16 @@ enum class WidgetProperty : std::uint8_t {
   Alpha,         // float 0-1 (group)
   Value,         // bool (toggle)
   Rect,          // TextureRect (raw image)
+  Selected,      // bool (button): the chosen one of a set of choices (a tab); only once set
+  Grew,          // number (text): counts the times its amount grew, for the page's little jump
 };
-inline constexpr int WidgetPropertyCount = 11;
+inline constexpr int WidgetPropertyCount = 13;
+inline constexpr int WidgetKindCount = 7;
 
 const char* ToString(WidgetKind kind);
 const char* ToString(WidgetProperty property);
+// The kind of a property's value, as a renderer reads it: "bool", "number", "text", "color",
+// "vector" or "rect".
+const char* ValueKindOf(WidgetProperty property);
 
 }  // namespace tycoon

@@ -59,6 +59,7 @@ void AssetsScreenUi::ShowPanel(std::size_t tab) {
   for (std::size_t each = 0; each < _widgets.tabs.size(); ++each) {
     _widgets.tabs[each].image.SetPicture(each == tab ? _pictures.selectedSprite
                                                      : _pictures.unselectedSprite);
+    _widgets.tabs[each].button.SetSelected(each == tab);
   }
   _audioPlayer.PlaySwitchSound();
 }

@@ -38,6 +38,8 @@ void BottomPanelUi::ShowAssetsScreen() {
   _isCurrentAssetScreen = true;
   _widgets.assetsImage.SetPicture(_pictures.selectedSprite);
   _widgets.investorsImage.SetPicture(_pictures.unselectedSprite);
+  _widgets.assetsButton.SetSelected(true);
+  _widgets.investorsButton.SetSelected(false);
   _widgets.backgroundImage.SetPicture(_pictures.assetsBackground);
   _audioPlayer.PlaySwitchSound();
 }
@@ -54,6 +56,8 @@ void BottomPanelUi::ShowInvestorsScreen() {
   _isCurrentAssetScreen = false;
   _widgets.investorsImage.SetPicture(_pictures.selectedSprite);
   _widgets.assetsImage.SetPicture(_pictures.unselectedSprite);
+  _widgets.investorsButton.SetSelected(true);
+  _widgets.assetsButton.SetSelected(false);
   _widgets.backgroundImage.SetPicture(_pictures.investorsBackground);
   _audioPlayer.PlaySwitchSound();
 }

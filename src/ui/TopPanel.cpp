@@ -41,20 +41,23 @@ void TopPanel::OnVisibilityChanged(bool visible) {
   }
 }
 
-void TopPanel::ShowMoney(const BigRational& money) {
-  _widgets.moneyText.SetText(CurrencyDisplayer::DisplayCurrency(money));
+void TopPanel::Show(Text& text, std::optional<BigRational>& shown, const BigRational& amount) {
+  std::string display = CurrencyDisplayer::DisplayCurrency(amount);
+  if (shown && amount > *shown && display != text.Content()) text.MarkGrown();
+  text.SetText(display);
+  shown = amount;
 }
 
-void TopPanel::ShowGold(const BigRational& gold) {
-  _widgets.goldText.SetText(CurrencyDisplayer::DisplayCurrency(gold));
-}
+void TopPanel::ShowMoney(const BigRational& money) { Show(_widgets.moneyText, _money, money); }
+
+void TopPanel::ShowGold(const BigRational& gold) { Show(_widgets.goldText, _gold, gold); }
 
 void TopPanel::ShowIncomeRate(const BigRational& perSecond) {
   _widgets.incomeRateText->SetText(CurrencyDisplayer::DisplayCurrency(perSecond));
 }
 
 void TopPanel::ShowInvestors(const BigRational& investors) {
-  _widgets.investorsText.SetText(CurrencyDisplayer::DisplayCurrency(investors));
+  Show(_widgets.investorsText, _investors, investors);
 }
 
 }  // namespace tycoon

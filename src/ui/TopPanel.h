@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
 #include "toolkit/Text.h"
@@ -38,8 +40,13 @@ class TopPanel {
   void ShowGold(const BigRational& gold);
   void ShowInvestors(const BigRational& investors);
   void ShowIncomeRate(const BigRational& perSecond);
+  // Writes the amount; one that grew and reads differently makes the text jump once.
+  static void Show(Text& text, std::optional<BigRational>& shown, const BigRational& amount);
 
   Widgets _widgets;
+  std::optional<BigRational> _money;
+  std::optional<BigRational> _gold;
+  std::optional<BigRational> _investors;
   Deposit& _deposit;
   Instruments _instruments;
   Subscriptions _lifetime;

@@ -29,6 +29,9 @@ test('an investor purchase for money resets the game and survives a reload', asy
   await game.press('bottom-panel/investors-button');
   await game.play(1000);
   assert.ok(await game.visible('investors-screen/show-dialog-button'));
+  const pressed = (ids) => page.evaluate((all) => all.map((id) => document.getElementById(id).getAttribute('aria-pressed')), ids);
+  assert.deepEqual(await pressed(['bottom-panel/investors-button', 'bottom-panel/assets-button', 'sound-settings/open-button']),
+    ['true', 'false', null], 'the chosen screen reads as pressed; a button that is no choice says nothing');
   assert.match(await game.text('investors-screen/investors-text'), /\d/, 'investors on offer');
   await game.press('investors-screen/show-dialog-button');
   await game.play(1000);

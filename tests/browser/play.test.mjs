@@ -60,6 +60,8 @@ test('a new player accepts consent and plays the first mine up to its manager', 
   assert.equal(await game.text('mine-1/income-text'), '1');
   await game.play(1200);
   assert.equal(await game.money(), String(10 - price + 1), 'the cycle paid its income');
+  assert.match(await game.page.evaluate(() => document.getElementById('top-panel/money-text').className), /\bbump(-again)?\b/,
+    'the money that grew jumps');
 
   // Tap on until the level upgrade is affordable, then until the manager is.
   const tapUntil = async (done, limit) => {

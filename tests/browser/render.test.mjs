@@ -135,6 +135,7 @@ test('shown, enabled, picture, tint, opacity, scale and toggle reach the element
     changed(5, 'Scale', [0.25, 1, 1]),
     changed(6, 'Active', false),
     changed(7, 'Alpha', 0.25),
+    changed(2, 'Selected', true),
   ]);
   const get = (id) => page.locator(`[id="${id}"]`);
   assert.equal(await get('mine-1/level-button').isDisabled(), true, 'not interactable means not pressable');
@@ -143,6 +144,7 @@ test('shown, enabled, picture, tint, opacity, scale and toggle reach the element
   assert.equal(await get('mine-1/progress-manual').evaluate((e) => getComputedStyle(e).transform), 'matrix(0.25, 0, 0, 1, 0, 0)');
   assert.equal(await get('mine-1/closed-ui').isHidden(), true);
   assert.equal(await get('ad-panel/gold-group').evaluate((e) => e.style.opacity), '0.25');
+  assert.equal(await get('mine-1/level-button').getAttribute('aria-pressed'), 'true');
   await page.close();
 });
 

@@ -86,5 +86,45 @@ TEST(WidgetChangeEncoderTest, ADestroyedPanelIsOneEntry) {
   EXPECT_EQ(batch[0], nlohmann::json::parse("[2," + std::to_string(serial) + "]"));
 }
 
+// The page takes the kinds, the property names and how to read each value from here: the schema
+// lists them in enum order, and the kind it gives a property is the kind of value the tree
+// really reports for it.
+TEST(WidgetChangeEncoderTest, SchemaNamesEveryKindAndPropertyWithTheKindOfValueSent) {
+  const nlohmann::json schema = nlohmann::json::parse(WidgetChangeEncoder::Schema());
+  ASSERT_EQ(schema["kinds"].size(), static_cast<std::size_t>(WidgetKindCount));
+  for (int k = 0; k < WidgetKindCount; ++k) EXPECT_EQ(schema["kinds"][k], ToString(static_cast<WidgetKind>(k)));
+  ASSERT_EQ(schema["properties"].size(), static_cast<std::size_t>(WidgetPropertyCount));
+
+  WidgetTree tree;
+  Object& panel = tree.CreatePanel(tree.Root(), "panel");
+  Button& button = tree.Create<Button>(panel, "button");
+  Text& text = tree.Create<Text>(panel, "text");
+  tree.Create<Image>(panel, "image");
+  tree.CreatePanel<Group>(tree.Root(), "group");
+  tree.Create<Toggle>(panel, "toggle");
+  tree.Create<RawImage>(panel, "raw");
+  button.SetSelected(true);
+  text.MarkGrown();
+  std::vector<bool> seen(WidgetPropertyCount, false);
+  for (const WidgetChange& change : tree.TakeChanges()) {
+    if (change.kind != WidgetChange::Kind::Changed) continue;
+    const int p = static_cast<int>(change.property);
+    seen[p] = true;
+    const std::string kind = schema["properties"][p][1];
+    SCOPED_TRACE(ToString(change.property));
+    EXPECT_EQ(schema["properties"][p][0], ToString(change.property));
+    const bool matches = (kind == "bool" && std::holds_alternative<bool>(change.value)) ||
+                         (kind == "number" && std::holds_alternative<float>(change.value)) ||
+                         (kind == "text" && std::holds_alternative<std::string>(change.value)) ||
+                         (kind == "color" && std::holds_alternative<Color>(change.value)) ||
+                         (kind == "vector" && std::holds_alternative<Vector3>(change.value)) ||
+                         (kind == "rect" && std::holds_alternative<TextureRect>(change.value));
+    EXPECT_TRUE(matches) << kind;
+  }
+  for (int p = 0; p < WidgetPropertyCount; ++p) {
+    EXPECT_TRUE(seen[p]) << ToString(static_cast<WidgetProperty>(p)) << " never reported";
+  }
+}
+
 }  // namespace
 }  // namespace tycoon

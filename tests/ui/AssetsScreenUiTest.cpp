@@ -31,9 +31,10 @@ class AssetsScreenUiTest : public ::testing::Test {
   static std::string Selected(ScreensWorld& world) {
     std::string selected;
     for (const char* tab : Tabs) {
-      if (world.PictureOf("assets-screen/" + std::string(tab) + "-image") == "tab-on") {
-        selected += std::string(selected.empty() ? "" : " ") + tab;
-      }
+      const bool pictured = world.PictureOf("assets-screen/" + std::string(tab) + "-image") == "tab-on";
+      // The page hears the choice from the button itself, not from its picture.
+      EXPECT_EQ(world.tree.Get<Button>("assets-screen/" + std::string(tab) + "-button").Selected(), pictured) << tab;
+      if (pictured) selected += std::string(selected.empty() ? "" : " ") + tab;
     }
     return selected;
   }

@@ -34,6 +34,8 @@ TEST_F(BottomPanelUiTest, SwitchingToInvestorsAndBackSwapsScreensPicturesAndBack
   EXPECT_EQ(world.PictureOf("bottom-panel/investors-image"), "bottom-on");
   EXPECT_EQ(world.PictureOf("bottom-panel/assets-image"), "bottom-off");
   EXPECT_EQ(world.PictureOf("background"), "bg-investors");
+  EXPECT_TRUE(world.tree.Get<Button>("bottom-panel/investors-button").Selected());
+  EXPECT_FALSE(world.tree.Get<Button>("bottom-panel/assets-button").Selected());
 
   // The Investors screen is marked current, so Assets can be chosen again.
   ASSERT_TRUE(world.Press("bottom-panel/assets-button"));
@@ -42,6 +44,8 @@ TEST_F(BottomPanelUiTest, SwitchingToInvestorsAndBackSwapsScreensPicturesAndBack
   EXPECT_EQ(world.PictureOf("bottom-panel/assets-image"), "bottom-on");
   EXPECT_EQ(world.PictureOf("bottom-panel/investors-image"), "bottom-off");
   EXPECT_EQ(world.PictureOf("background"), "bg-assets");
+  EXPECT_TRUE(world.tree.Get<Button>("bottom-panel/assets-button").Selected());
+  EXPECT_FALSE(world.tree.Get<Button>("bottom-panel/investors-button").Selected());
   EXPECT_EQ(world.SwitchSounds(), 2);
 }
 

@@ -1,16 +1,9 @@
 // What the page does for its own look and for keyboard and screen-reader players, apart from
 // the game: the fixed labels in the player's language, every dialog the game or the page shows
 // opened as the platform's modal dialog (focus kept inside, the rest of the page out of reach),
-// one at a time for those that open by themselves, the back key on the top dialog, and
-// aria-pressed on the tabs and screen buttons from the picture the game gives them. It reads the
-// page and never writes game state: a dialog goes only when the game or the page hides it.
-
-import { bump } from './bump.mjs';
-
-const pressedFaces = [
-  ['.tab', '.tab__face', 'ui/tab-selected'],
-  ['.nav-button', '.nav-button__face', 'ui/bottom-button-selected'],
-];
+// one at a time for those that open by themselves, and the back key on the top dialog. It never
+// writes game state: a dialog goes only when the game or the page hides it. (Which tab is chosen
+// and which balance grew the game itself says, through its widgets.)
 
 // Fills every data-text (text) and data-label (aria-label) and data-alt (alt) from the string
 // table, in the page and in its templates, so that stamped panels come out translated.
@@ -181,41 +174,17 @@ export function startPageBehaviour(document = globalThis.document) {
 
   function refreshPressed() {
     refreshNames();
-    for (const [buttonSelector, faceSelector, selected] of pressedFaces) {
-      for (const button of document.querySelectorAll(buttonSelector)) {
-        const face = button.querySelector(faceSelector);
-        if (!face) continue;
-        const name = face.dataset.picture || (face.getAttribute('src') || '').replace(/^.*art\//, '').replace(/\.svg$/, '');
-        button.setAttribute('aria-pressed', String(name === selected));
-      }
-    }
   }
 
-  // A balance that grows jumps once; a shrinking one (a purchase) stays still.
-  const lastAmount = new Map();
-  const amountOf = (text) => {
-    const match = /([\d.,]+)\s*([A-Z]{0,2})/.exec(text || '');
-    if (!match) return null;
-    const suffixes = ['', 'K', 'M', 'B', 'T'];
-    let rank = suffixes.indexOf(match[2]);
-    if (rank < 0) rank = 5 + (match[2].charCodeAt(0) - 65) * 26 + (match[2].charCodeAt(1) - 65);
-    return [rank, parseFloat(match[1].replace(',', '.'))];
-  };
-  const grew = (before, after) => before && after && (after[0] > before[0] || (after[0] === before[0] && after[1] > before[1]));
+  // The sheet sizes a long amount's type to its place by its length.
   const balanceWatcher = new MutationObserver((mutations) => {
     for (const mutation of mutations) {
       const element = mutation.target.nodeType === 1 ? mutation.target : mutation.target.parentElement;
       const value = element?.closest?.('.balance__value');
-      if (!value) continue;
-      // the sheet sizes a long amount's type to its place by its length
-      value.style.setProperty('--chars', String(value.textContent.length));
-      const now = amountOf(value.textContent);
-      if (grew(lastAmount.get(value), now)) bump(value);
-      lastAmount.set(value, now);
+      if (value) value.style.setProperty('--chars', String(value.textContent.length));
     }
   });
   for (const value of document.querySelectorAll('.balance__value')) {
-    lastAmount.set(value, amountOf(value.textContent));
     value.style.setProperty('--chars', String(value.textContent.length));
     balanceWatcher.observe(value, { childList: true, characterData: true, subtree: true });
   }

@@ -203,6 +203,12 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       case 'Value':
         element.setAttribute('aria-checked', String(Boolean(value)));
         break;
+      case 'Selected':
+        element.setAttribute('aria-pressed', String(value));
+        break;
+      case 'Grew':
+        bump(element);
+        break;
       case 'Rect':
         element.style.setProperty('--u', round(value[0]));
         element.style.setProperty('--v', round(value[1]));

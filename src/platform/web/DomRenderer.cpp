@@ -16,6 +16,11 @@ EM_JS(bool, tycoon_render_apply, (const char* batch, int length), {
   return Module.host.renderer.apply(UTF8ToString(batch, length));
 });
 
+// Tells the page what the batch's numbers mean, once, before any batch.
+EM_JS(void, tycoon_render_schema, (const char* schema, int length), {
+  Module.host.renderer.schema(UTF8ToString(schema, length));
+});
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_press(std::uint32_t serial) {
@@ -24,7 +29,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_press(std::uint32_t serial) {
 
 namespace tycoon {
 
-DomRenderer::DomRenderer(WidgetTree& tree) : _tree(tree) { g_renderer = this; }
+DomRenderer::DomRenderer(WidgetTree& tree) : _tree(tree) {
+  g_renderer = this;
+  const std::string schema = WidgetChangeEncoder::Schema();
+  tycoon_render_schema(schema.data(), static_cast<int>(schema.size()));
+}
 
 DomRenderer::~DomRenderer() {
   if (g_renderer == this) g_renderer = nullptr;
