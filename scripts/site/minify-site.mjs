@@ -1,9 +1,9 @@
 // Minifies the assembled site with esbuild: each page's module scripts become one bundle, its
 // style sheet one minified sheet, both named after their content (js/index.0123abcd.js,
-// style.89abcdef.css) and with source maps beside them, and its pictures load lazily unless
-// marked otherwise; the sound worker's modules are minified
-// where they stand, since the worker loads them by address. The readable modules leave the site
-// (the maps carry them); web/ keeps them as they are for developers and the page tests.
+// style.89abcdef.css) and with source maps beside them; the page's own pictures load lazily
+// unless marked otherwise; the sound worker's modules are minified where they stand, since the
+// worker loads them by address. The readable modules leave the site (the maps carry them); web/
+// keeps them as they are for developers and the page tests.
 // Usage: node scripts/site/minify-site.mjs SITE_FOLDER
 import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -75,9 +75,12 @@ for (const page of pages) {
     }
     html = html.replace(sheetTag, `<link rel="stylesheet" href="${sheet}">`);
   }
-  // A picture loads when it comes near the screen: those of dialogs, of the other screen and of
-  // the panels further down wait until they are shown. One that says how it loads is left so.
-  html = html.replace(/<img (?![^>]*\bloading=)/g, '<img loading="lazy" ');
+  // A picture loads when it comes near the screen: those of dialogs and of the other screen wait
+  // until they are shown. One that says how it loads is left so, and so are the templates' (a
+  // panel is stamped only when its tab is shown, and the first tab's mines are the largest
+  // pictures of the first screen).
+  html = html.split(/(<template id="[^"]*">[\s\S]*?<\/template>)/).map((part) => (part.startsWith('<template')
+    ? part : part.replace(/<img (?![^>]*\bloading=)/g, '<img loading="lazy" '))).join('');
   writeFileSync(path, html);
 }
 
