@@ -168,6 +168,8 @@ async function start() {
     fail: (message) => { failed = true; showFatal(message); },
     saves: createSavesHost(),
   };
+  // The game's start is one long task: the first screen is painted before it, not after.
+  await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
   module = await createTycoon({
     host,
     // Beside the page, wherever this module was bundled to.
