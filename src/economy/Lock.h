@@ -42,6 +42,7 @@ class Lock : public SceneObject {
   static constexpr SavedKey Status = SavedKey::Flag(SaveKeys::LockLevelStatusKey).PerObject();
   static std::vector<SavedKey> SavedKeys() { return {Status}; }
   bool IsUnlocked() const { return _isUnlocked; }
+  const BigRational& UnlockCost() const { return _unlockCost; }
   bool IsStarted() const { return _isStarted; }
 
   Event<bool> IsUnlockedEvent;

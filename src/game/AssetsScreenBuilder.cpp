@@ -23,8 +23,11 @@ LockUI::Widgets BuildCover(WidgetTree& tree, Widget& parent, Widget& covered,
   Text& cost = tree.Create<Text>(cover, "cost-text");
   Button& unlock = tree.Create<Button>(cover, "unlock-button");
   Image& image = tree.Create<Image>(unlock, "unlock-image");
+  Text& afford = tree.Create<Text>(cover, "afford-text");
   covered.SetActive(false);
-  return LockUI::Widgets{object, cover, covered, unlock, image, cost};
+  LockUI::Widgets widgets{object, cover, covered, unlock, image, cost};
+  widgets.affordText = &afford;
+  return widgets;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ namespace tycoon {
 //                                    <tab>-panel for a whole tab, under <tab>-panel/content
 //                                    for a second half)
 //   lock-<save id>/cover             shown while locked
-//   lock-<save id>/cost-text, lock-<save id>/unlock-button, lock-<save id>/unlock-image
+//   lock-<save id>/cost-text, lock-<save id>/unlock-button, lock-<save id>/unlock-image,
+//   lock-<save id>/afford-text       when the price is affordable at the income now
 class AssetsScreenBuilder {
  public:
   struct LockCover {

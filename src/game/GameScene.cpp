@@ -72,10 +72,13 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Join(Keep<AssetsScreenUi>(
       assets.screen, AssetsScreenUi::Pictures{pictures.assetsTabs.selected, pictures.assetsTabs.unselected},
       AssetsScreenUi::Models{audio, tutorial, dialogs, analytics}));
+  const DurationText& durations = Keep<DurationText>(strings);
+  const LockUI::Instruments lockInstruments{&model.Income(), &deposit, &durations,
+                                            &services.Notations()};
   for (const AssetsScreenBuilder::LockCover& cover : assets.locks) {
     Keep<LockUI>(cover.widgets,
                  LockUI::Pictures{pictures.lockButton.available, pictures.lockButton.unavailable},
-                 model.LockAt(cover.lockIndex));
+                 model.LockAt(cover.lockIndex), lockInstruments);
   }
   Keep<AssetsTutorialPanel>(assetsHints, tutorial, _localizer);
   Keep<InvestorsScreenUi>(investorsWidgets,
@@ -92,7 +95,6 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   // How many levels a press buys: above the tabs' mine lists, once the tutorial is over.
   Keep<BuyQuantityUi>(BuyQuantityUi::Build(tree, assets.screen.object), model.LevelsPerPress(),
                       tutorial, &audio);
-  const DurationText& durations = Keep<DurationText>(strings);
   const MineUi::Instruments mineInstruments{&model.LevelsPerPress(), &model.Income(), &deposit,
                                             &durations, &services.Notations()};
   const MineUi::Pictures minePictures{
@@ -137,7 +139,8 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
 
   // The shortage dialog lies above every other dialog: a purchase refused in any of them (a hire,
   // gold for the offline income) opens it while that dialog stays open.
-  Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit);
+  Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit,
+                      NoResourcesUI::Instruments{&model.Income(), &durations});
 
   // The app's own dialogs, above the game's: the sound settings, the consent of the first start
   // (it starts with the models and shows itself then) and the exit confirmation.

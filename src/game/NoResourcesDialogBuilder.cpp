@@ -12,7 +12,10 @@ NoResourcesUI::Widgets NoResourcesDialogBuilder::Build(
   Image& icon = tree.Create<Image>(dialog, "crystal-icon");
   icon.SetPicture(pictures.goldIcon);
   Button& ok = tree.Create<Button>(dialog, "ok-button");
-  return NoResourcesUI::Widgets{panel, dialog, ok, money, gold, icon};
+  Text& afford = tree.Create<Text>(dialog, "afford-text");
+  NoResourcesUI::Widgets widgets{panel, dialog, ok, money, gold, icon};
+  widgets.affordText = &afford;
+  return widgets;
 }
 
 }  // namespace tycoon

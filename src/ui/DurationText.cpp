@@ -1,5 +1,6 @@
 #include "ui/DurationText.h"
 
+#include "economy/PurchaseTimes.h"
 #include "numerics/IntegerDivision.h"
 
 namespace tycoon {
@@ -73,6 +74,13 @@ std::string DurationText::In(const BigInteger& seconds) const {
 std::string DurationText::Payback(const BigInteger& seconds) const {
   if (!Ready()) return {};
   return Fill(*_words[Payback_], Format(seconds));
+}
+
+std::string DurationText::Until(const BigRational& price, const BigRational& money,
+                                const BigRational& perSecond) const {
+  const std::optional<BigInteger> seconds = PurchaseTimes::SecondsToAfford(price, money, perSecond);
+  if (!seconds || seconds->is_zero()) return {};
+  return In(*seconds);
 }
 
 }  // namespace tycoon

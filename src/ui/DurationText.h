@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "numerics/BigInteger.h"
+#include "numerics/BigRational.h"
 #include "platform/StringTables.h"
 
 namespace tycoon {
@@ -38,6 +39,10 @@ class DurationText {
   std::string Format(const BigInteger& seconds) const;
   std::string In(const BigInteger& seconds) const;
   std::string Payback(const BigInteger& seconds) const;
+  // "in ..." until the money pays the price at this income per second; empty when it pays it
+  // now or when no income comes in.
+  std::string Until(const BigRational& price, const BigRational& money,
+                    const BigRational& perSecond) const;
 
   // {0} and {1} of a pattern replaced, each once.
   static std::string Fill(std::string_view pattern, std::string_view first,

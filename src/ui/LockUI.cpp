@@ -2,13 +2,20 @@
 
 #include <utility>
 
+#include "economy/Deposit.h"
+#include "economy/IncomeRate.h"
 #include "economy/Lock.h"
 #include "numerics/CurrencyDisplayer.h"
+#include "services/NotationChoice.h"
+#include "ui/DurationText.h"
 
 namespace tycoon {
 
 LockUI::LockUI(Widgets widgets, Pictures pictures, Lock& lock)
-    : _widgets(widgets), _pictures(std::move(pictures)), _lock(lock) {
+    : LockUI(widgets, std::move(pictures), lock, Instruments{}) {}
+
+LockUI::LockUI(Widgets widgets, Pictures pictures, Lock& lock, Instruments instruments)
+    : _widgets(widgets), _pictures(std::move(pictures)), _lock(lock), _instruments(instruments) {
   _lifetime.Add(_widgets.object.VisibilityChanged,
                 [this](bool visible) { OnVisibilityChanged(visible); });
 }
@@ -21,7 +28,23 @@ void LockUI::OnVisibilityChanged(bool visible) {
   _whileVisible.Add(_lock.IsButtonAvailable,
                     [this](bool affordable) { ShowOpenButtonImageColor(affordable); });
   _whileVisible.Add(_widgets.unlockButton.Pressed, [this] { Unlock(); });
+  if (_instruments.notation) {
+    _whileVisible.Add(_instruments.notation->Changed, [this](Notation) { _lock.RefreshEvents(); });
+  }
+  const bool timed = _instruments.incomeRate && _instruments.deposit && _instruments.durations &&
+                     _widgets.affordText;
+  if (timed) {
+    _whileVisible.Add(_instruments.incomeRate->Counted,
+                      [this](const BigRational& perSecond) { ShowTime(perSecond); });
+  }
   _lock.RefreshEvents();
+  if (timed) ShowTime(_instruments.incomeRate->PerSecond());
+}
+
+void LockUI::ShowTime(const BigRational& perSecond) {
+  const std::string text =
+      _instruments.durations->Until(_lock.UnlockCost(), _instruments.deposit->Money(), perSecond);
+  if (_widgets.affordText->Content() != text) _widgets.affordText->SetText(text);
 }
 
 void LockUI::ShowRequiredScreen(bool unlocked) {

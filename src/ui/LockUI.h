@@ -11,7 +11,11 @@
 
 namespace tycoon {
 
+class Deposit;
+class DurationText;
+class IncomeRate;
 class Lock;
+class NotationChoice;
 
 // The cover over what a lock keeps closed: while locked it shows the price and an unlock button
 // (its picture telling whether the price is affordable) and hides the content; once unlocked
@@ -26,6 +30,13 @@ class LockUI {
     Button& unlockButton;
     Image& unlockImage;
     Text& costText;
+    Text* affordText = nullptr;  // when the price is affordable at the income now
+  };
+  struct Instruments {
+    IncomeRate* incomeRate = nullptr;
+    const Deposit* deposit = nullptr;
+    const DurationText* durations = nullptr;
+    NotationChoice* notation = nullptr;  // a change writes the price again
   };
   struct Pictures {
     std::string availableButtonImage;
@@ -33,6 +44,7 @@ class LockUI {
   };
 
   LockUI(Widgets widgets, Pictures pictures, Lock& lock);
+  LockUI(Widgets widgets, Pictures pictures, Lock& lock, Instruments instruments);
   LockUI(const LockUI&) = delete;
   LockUI& operator=(const LockUI&) = delete;
 
@@ -42,10 +54,12 @@ class LockUI {
   void ShowUnlockCost(const BigRational& price);
   void ShowOpenButtonImageColor(bool affordable);
   void Unlock();
+  void ShowTime(const BigRational& perSecond);
 
   Widgets _widgets;
   Pictures _pictures;
   Lock& _lock;
+  Instruments _instruments;
   Subscriptions _lifetime;
   Subscriptions _whileVisible;
 };

@@ -243,9 +243,7 @@ void MineUi::ShowTimes(const BigRational& perSecond) {
   }
   const DurationText* words = _instruments.durations;
   const auto in = [&](const BigRational& price) -> std::string {
-    const std::optional<BigInteger> seconds = PurchaseTimes::SecondsToAfford(price, money, perSecond);
-    if (!words || !seconds || seconds->is_zero()) return {};
-    return words->In(*seconds);
+    return words ? words->Until(price, money, perSecond) : std::string();
   };
   if (_mine.IsOpened()) {
     SetText(_w.levelAffordText, in(_offerPrice));

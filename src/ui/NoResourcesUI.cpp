@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/IncomeRate.h"
 #include "engine/Log.h"
 #include "numerics/CurrencyDisplayer.h"
+#include "ui/DurationText.h"
 
 namespace tycoon {
 namespace {
@@ -22,7 +24,10 @@ std::string MemberName(Deposit::Currency currency) {
 }  // namespace
 
 NoResourcesUI::NoResourcesUI(Widgets widgets, Deposit& deposit)
-    : _widgets(widgets), _deposit(deposit) {
+    : NoResourcesUI(widgets, deposit, Instruments{}) {}
+
+NoResourcesUI::NoResourcesUI(Widgets widgets, Deposit& deposit, Instruments instruments)
+    : _widgets(widgets), _deposit(deposit), _instruments(instruments) {
   _lifetime.Add(_widgets.object.VisibilityChanged,
                 [this](bool visible) { OnVisibilityChanged(visible); });
 }
@@ -35,6 +40,18 @@ void NoResourcesUI::OnVisibilityChanged(bool visible) {
                       ShowNotEnoughResourcesDialog(amount, currency);
                     });
   _whileVisible.Add(_widgets.okButton.Pressed, [this] { CloseNotEnoughResourcesDialog(); });
+  if (_instruments.incomeRate && _instruments.durations && _widgets.affordText) {
+    _whileVisible.Add(_instruments.incomeRate->Counted,
+                      [this](const BigRational& perSecond) { ShowTime(perSecond); });
+  }
+}
+
+void NoResourcesUI::ShowTime(const BigRational& perSecond) {
+  if (!_widgets.affordText || !_instruments.durations) return;
+  const std::string text =
+      _moneyPrice ? _instruments.durations->Until(*_moneyPrice, _deposit.Money(), perSecond)
+                  : std::string();
+  if (_widgets.affordText->Content() != text) _widgets.affordText->SetText(text);
 }
 
 void NoResourcesUI::ShowNotEnoughResourcesDialog(const BigRational& amount,
@@ -47,10 +64,18 @@ void NoResourcesUI::ShowNotEnoughResourcesDialog(const BigRational& amount,
   _widgets.valueMoneyText.SetActive(!gold);
   _widgets.valueCrystalText.SetActive(gold);
   _widgets.crystalIcon.SetActive(gold);
+  if (gold) {
+    _moneyPrice.reset();
+  } else {
+    _moneyPrice = amount;
+  }
+  if (_instruments.incomeRate) ShowTime(_instruments.incomeRate->PerSecond());
 }
 
 void NoResourcesUI::CloseNotEnoughResourcesDialog() {
   _widgets.notEnoughResourcesDialog.SetActive(false);
+  _moneyPrice.reset();
+  ShowTime(BigRational::Zero());
 }
 
 }  // namespace tycoon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/Deposit.h"
 #include "engine/Subscriptions.h"
 #include "numerics/BigRational.h"
@@ -9,6 +11,9 @@
 #include "toolkit/Widget.h"
 
 namespace tycoon {
+
+class DurationText;
+class IncomeRate;
 
 // The shortage dialog: opens on every purchase the wallet refuses, with the price asked in the
 // money text, or in the gold text beside the gold icon. Closed only by its OK button.
@@ -21,9 +26,15 @@ class NoResourcesUI {
     Text& valueMoneyText;
     Text& valueCrystalText;
     Image& crystalIcon;
+    Text* affordText = nullptr;  // when a money price is affordable at the income now
+  };
+  struct Instruments {
+    IncomeRate* incomeRate = nullptr;
+    const DurationText* durations = nullptr;
   };
 
   NoResourcesUI(Widgets widgets, Deposit& deposit);
+  NoResourcesUI(Widgets widgets, Deposit& deposit, Instruments instruments);
   NoResourcesUI(const NoResourcesUI&) = delete;
   NoResourcesUI& operator=(const NoResourcesUI&) = delete;
 
@@ -31,9 +42,13 @@ class NoResourcesUI {
   void OnVisibilityChanged(bool visible);
   void ShowNotEnoughResourcesDialog(const BigRational& amount, Deposit::Currency currency);
   void CloseNotEnoughResourcesDialog();
+  void ShowTime(const BigRational& perSecond);
 
   Widgets _widgets;
   Deposit& _deposit;
+  Instruments _instruments;
+  // The money price shown, while the dialog shows one.
+  std::optional<BigRational> _moneyPrice;
   Subscriptions _lifetime;
   Subscriptions _whileVisible;
 };

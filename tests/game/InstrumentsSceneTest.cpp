@@ -44,3 +44,31 @@ TEST(InstrumentsScene, TheNotationInTheSettingsRewritesTheBalances) {
 
 }  // namespace
 }  // namespace tycoon
+
+namespace tycoon {
+namespace {
+
+// With the first mine run by a manager and no money, every price out of reach says when it is
+// affordable: a lock's cover, and the shortage dialog of a refused purchase.
+TEST(InstrumentsScene, LocksAndTheShortageDialogSayWhenAPriceIsAffordable) {
+  testing::GameDriver game([](KeyValueStore& store) {
+    store.SetInt(SaveKeys::TutorialLevelKey, 11);
+    store.SetString(SaveKeys::MoneyKey, "0");
+    store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 1), 1);
+    store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, 1), 1);
+  });
+  game.Frames(8);
+  std::size_t onCoins = 0;
+  while (game.Model().Content().locks.at(onCoins).tab != MineTab::Coins) ++onCoins;
+  const std::string cover = "lock-" + std::to_string(game.Model().LockAt(onCoins).SaveId());
+  ASSERT_TRUE(game.Visible(cover + "/cover"));
+  EXPECT_EQ(game.TextOf(cover + "/afford-text").rfind("in ", 0), 0u) << game.TextOf(cover + "/afford-text");
+  ASSERT_TRUE(game.Press(cover + "/unlock-button"));
+  ASSERT_TRUE(game.Visible("no-resources-dialog/dialog"));
+  EXPECT_EQ(game.TextOf("no-resources-dialog/afford-text"), game.TextOf(cover + "/afford-text"));
+  ASSERT_TRUE(game.Press("no-resources-dialog/ok-button"));
+  EXPECT_EQ(game.TextOf("no-resources-dialog/afford-text"), "");
+}
+
+}  // namespace
+}  // namespace tycoon
