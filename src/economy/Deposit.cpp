@@ -92,7 +92,21 @@ void Deposit::CountOfflineMoney() {
     }
     BigRational counted =
         SumIncomePerSecond(true) * BigRational(**passed) * GetInvestorsMultiplier();
-    if (_offers.CountOffline(std::move(counted))) OfflineIncomeEvent.Raise(*_offers.Offline());
+    const bool addsToOffer = _offers.IsOfflineOffered() && _offers.Offline().has_value();
+    if (_offers.CountOffline(std::move(counted))) {
+      if (OfflineCounted.SubscriberCount() > 0) {
+        OfflineCount count{_offlineClock.LastAwaySeconds(),
+                           _offlineClock.LastAwaySeconds() > MaxOfflineSeconds, addsToOffer, {}};
+        const BigRational scale = BigRational(**passed) * GetInvestorsMultiplier();
+        for (const Mine* mine : Mines()) {
+          if (mine->IsOpened() && mine->IsAutomated() && !mine->GetIncomePerSecond().IsZero()) {
+            count.byMine.emplace_back(mine, mine->GetIncomePerSecond() * scale);
+          }
+        }
+        OfflineCounted.Raise(count);
+      }
+      OfflineIncomeEvent.Raise(*_offers.Offline());
+    }
     return std::nullopt;
   });
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,16 @@ class Deposit : public SceneObject {
   void GetDoubleOfflineIncome();
   void GetTripleOfflineIncome();
   const std::optional<BigRational>& OfflineIncome() const { return _offers.Offline(); }
+  // What one offline count found, for whoever sums up the time away: how long the game was
+  // away (before the seven-day cap), whether the cap cut it, and each automated mine's share.
+  struct OfflineCount {
+    std::int64_t awaySeconds = 0;
+    bool capped = false;
+    bool addsToOffer = false;  // added to an amount still on offer, not a new offer
+    std::vector<std::pair<const Mine*, BigRational>> byMine;
+  };
+  // Raised just before OfflineIncomeEvent, only when the count earned something.
+  Event<const OfflineCount&> OfflineCounted;
 
   // Future income: what the automated mines earn in the given seconds.
   void CountFutureIncome(std::int32_t seconds);

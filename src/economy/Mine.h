@@ -78,6 +78,7 @@ class Mine : public SceneObject {
   bool IsAutomated() const;
   bool IsOpened() const;
   std::int32_t CurrentSeconds() const { return _currentSeconds; }
+  const std::string& NameKey() const { return _mineAsset._mineNameKey; }
   const std::string& ManagerSprite() const { return _managerAsset._sprite; }
   const std::string& OptimizerSprite() const { return _optimizerAsset._sprite; }
   const std::string& InsiderSprite() const { return _insiderAsset._sprite; }

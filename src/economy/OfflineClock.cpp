@@ -34,6 +34,7 @@ std::int32_t OfflineClock::CountPassedSeconds() {
   const UtcTime latest = std::max(now, saved);
   if (latest == now) DateUtils::SetDateTime(_store, TimeKey, now);
   _savedSecond = WholeSecond(latest);
+  _lastAway = std::max<std::int64_t>(seconds, 0);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, MaxOfflineSeconds));
 }
 

@@ -26,12 +26,15 @@ class OfflineClock {
   void Stamp();
   // The whole seconds since the saved time, 0 to seven days; the saved time becomes now.
   std::int32_t CountPassedSeconds();
+  // The seconds away of the last count, before the cap (and never below 0).
+  std::int64_t LastAwaySeconds() const { return _lastAway; }
 
  private:
   KeyValueStore& _store;
   const UtcClock& _clock;
   // "TimeKey" holds whole seconds: within one second it would only be written again unchanged.
   std::optional<std::int64_t> _savedSecond;
+  std::int64_t _lastAway = 0;
 };
 
 }  // namespace tycoon

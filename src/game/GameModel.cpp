@@ -21,6 +21,7 @@ GameModel::GameModel(GameContent content, KeyValueStore& store, const UtcClock& 
   _dialogController = &_scene.Create<DialogController>();
   _buyQuantity = &_scene.Create<BuyQuantityChoice>(_store);
   _incomeRate = &_scene.Create<IncomeRate>(*_deposit, routines);
+  _offlineSummary = std::make_unique<OfflineSummary>(*_deposit);
   EconomyPartners partners;
   partners.tutorialStateMachine = _tutorial;  // only the mine with save id 1 acts on it
   partners.dialogController = _dialogController;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "economy/IncomeRate.h"
 #include "economy/Lock.h"
 #include "economy/Mine.h"
+#include "economy/OfflineSummary.h"
 #include "engine/Event.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
@@ -66,6 +68,7 @@ class GameModel {
   DialogController& Dialogs() { return *_dialogController; }
   BuyQuantityChoice& LevelsPerPress() { return *_buyQuantity; }
   IncomeRate& Income() { return *_incomeRate; }
+  OfflineSummary& AwaySummary() { return *_offlineSummary; }
   // The mine with this save id, if any.
   Mine* FindMine(std::int32_t saveId);
 
@@ -82,6 +85,7 @@ class GameModel {
   DialogController* _dialogController = nullptr;
   BuyQuantityChoice* _buyQuantity = nullptr;
   IncomeRate* _incomeRate = nullptr;
+  std::unique_ptr<OfflineSummary> _offlineSummary;
   EconomyPartners _partners;
   Subscriptions _subscriptions;
 };

@@ -37,6 +37,7 @@
 #include "ui/NoResourcesUI.h"
 #include "ui/NotationSettings.h"
 #include "ui/OfflineIncomeUi.h"
+#include "ui/OfflineSummaryUi.h"
 #include "ui/OptimizerDialogUI.h"
 #include "ui/TopPanel.h"
 #include "ui/TutorialDialog.h"
@@ -120,8 +121,10 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Keep<CurrentScreenDialog>(CurrentScreenDialogBuilder::Build(tree, root), dialogs, _localizer);
   Keep<FutureIncomeUi>(FutureIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
                        services.Ads(), audio);
-  Keep<OfflineIncomeUi>(OfflineIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
-                        services.Ads(), audio, analytics);
+  const OfflineIncomeUi::Widgets offline = OfflineIncomeDialogBuilder::Build(tree, root, _localizer);
+  Keep<OfflineSummaryUi>(OfflineSummaryUi::Build(tree, offline.offlineIncomeDialog),
+                         model.AwaySummary(), durations, _localizer);
+  Keep<OfflineIncomeUi>(offline, deposit, services.Ads(), audio, analytics);
   const StaffDialogPictures currencies{pictures.staffDialogs.money, pictures.staffDialogs.gold};
   const StaffDialogModels staffModels{dialogs, services.Ads(), audio, tutorial};
   const StaffDialogWidgets manager = StaffDialogBuilder::Build(tree, root, "manager-dialog", false);

@@ -12,11 +12,11 @@ std::string TwoDigits(long long value) {
   return text;
 }
 
-// The smallest whole number of units not below the seconds.
-BigInteger UnitsUp(const BigInteger& seconds, long long unit) {
+// Whole units in the seconds, the last one counted when begun if rounding up.
+BigInteger Units(const BigInteger& seconds, long long unit, bool up) {
   BigInteger quotient, remainder;
   IntegerDivision::DivRem(seconds, BigInteger(unit), quotient, remainder);
-  if (!remainder.is_zero()) quotient += 1;
+  if (up && !remainder.is_zero()) quotient += 1;
   return quotient;
 }
 
@@ -48,7 +48,13 @@ std::string DurationText::Fill(std::string_view pattern, std::string_view first,
   return text;
 }
 
-std::string DurationText::Format(const BigInteger& seconds) const {
+std::string DurationText::Format(const BigInteger& seconds) const { return Format(seconds, true); }
+
+std::string DurationText::FormatPassed(const BigInteger& seconds) const {
+  return Format(seconds, false);
+}
+
+std::string DurationText::Format(const BigInteger& seconds, bool up) const {
   if (!Ready()) return {};
   if (seconds < 60) {
     return Fill(*_words[Seconds], std::to_string(seconds < 0 ? 0 : seconds.convert_to<long long>()));
@@ -57,12 +63,12 @@ std::string DurationText::Format(const BigInteger& seconds) const {
     const long long s = seconds.convert_to<long long>();
     return Fill(*_words[Minutes], std::to_string(s / 60), TwoDigits(s % 60));
   }
-  const BigInteger minutes = UnitsUp(seconds, 60);
+  const BigInteger minutes = Units(seconds, 60, up);
   if (minutes < 24 * 60) {
     const long long m = minutes.convert_to<long long>();
     return Fill(*_words[Hours], std::to_string(m / 60), TwoDigits(m % 60));
   }
-  const BigInteger days = UnitsUp(seconds, 86400);
+  const BigInteger days = Units(seconds, 86400, up);
   return Fill(days == 1 ? *_words[Day] : *_words[Days], days.str());
 }
 

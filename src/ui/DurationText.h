@@ -37,6 +37,8 @@ class DurationText {
 
   bool Ready() const;
   std::string Format(const BigInteger& seconds) const;
+  // The same forms rounded down: a time that has passed ("away for 2 h 05 min").
+  std::string FormatPassed(const BigInteger& seconds) const;
   std::string In(const BigInteger& seconds) const;
   std::string Payback(const BigInteger& seconds) const;
   // "in ..." until the money pays the price at this income per second; empty when it pays it
@@ -49,6 +51,7 @@ class DurationText {
                           std::string_view second = {});
 
  private:
+  std::string Format(const BigInteger& seconds, bool up) const;
   enum Word { Seconds, Minutes, Hours, Day, Days, In_, Payback_, WordCount };
   std::array<std::optional<std::string>, WordCount> _words;
 };

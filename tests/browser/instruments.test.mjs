@@ -10,13 +10,13 @@ after(async () => { for (const browser of browsers) await browser.close(); });
 
 // A save past the tutorial: the second mine open and run by a manager at level 30, a third
 // mine closed, money for some levels.
-async function started({ locale = 'en-US', money = '2000000' } = {}) {
+async function started({ locale = 'en-US', money = '2000000', awayDays = 0 } = {}) {
   const browser = await openBrowser({ locale });
   browsers.push(browser);
   const page = await browser.context.newPage();
   await page.clock.install();
   await page.goto(browser.url + 'index.html');
-  await page.evaluate((m) => {
+  await page.evaluate(([m, days]) => {
     localStorage.clear();
     localStorage.setItem('tycoon/PrivacyPolicyKey', 'i1');
     localStorage.setItem('tycoon/TutorialLevelKey', 'i11');
@@ -25,7 +25,12 @@ async function started({ locale = 'en-US', money = '2000000' } = {}) {
     localStorage.setItem('tycoon/IsOpenedKey2', 'i1');
     localStorage.setItem('tycoon/IsAutomatedKey2', 'i1');
     localStorage.setItem('tycoon/LevelKey2', 'i30');
-  }, money);
+    if (days > 0) {
+      localStorage.setItem('tycoon/IsAutomatedKey1', 'i1');
+      const then = new Date(Date.now() - days * 86400 * 1000).toISOString().replace('T', ' ').replace(/\.\d+Z$/, 'Z');
+      localStorage.setItem('tycoon/TimeKey', `s${then}`);
+    }
+  }, [money, awayDays]);
   await openGame(browser.context, browser.url, { query: 'index.html?sw=off', page });
   const game = gamePage(page);
   await game.play(2500);
@@ -114,4 +119,18 @@ test('in Russian the instruments speak Russian', async () => {
   await game.play(500);
   await screenshot(page, 'settings-notation-ru');
   assert.deepEqual(await seriousViolations(page), []);
+});
+
+test('the offline dialog says how long the game was away and which mines earned most', async () => {
+  for (const [locale, name] of [['en-US', 'offline-summary'], ['ru-RU', 'offline-summary-ru']]) {
+    const game = await started({ locale, awayDays: 10 });
+    const { page } = game;
+    assert.ok(await game.visible('offline-income-dialog/window'));
+    assert.ok(await game.visible('offline-income-dialog/capped-note'), 'ten days hit the cap');
+    assert.match(await game.text('offline-income-dialog/away-text'), /^10 (days|дн\.)$/);
+    assert.ok(await game.visible('offline-income-dialog/top-2'));
+    assert.equal(await game.visible('offline-income-dialog/top-3'), false, 'two mines earned');
+    await screenshot(page, name);
+    assert.deepEqual(await seriousViolations(page), []);
+  }
 });

@@ -2,6 +2,9 @@
 // notation in the settings, pressed by id as a player would.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "economy/SaveKeys.h"
 #include "support/GameDriver.h"
 
@@ -68,6 +71,47 @@ TEST(InstrumentsScene, LocksAndTheShortageDialogSayWhenAPriceIsAffordable) {
   EXPECT_EQ(game.TextOf("no-resources-dialog/afford-text"), game.TextOf(cover + "/afford-text"));
   ASSERT_TRUE(game.Press("no-resources-dialog/ok-button"));
   EXPECT_EQ(game.TextOf("no-resources-dialog/afford-text"), "");
+}
+
+}  // namespace
+}  // namespace tycoon
+
+namespace tycoon {
+namespace {
+
+// Two mines run by managers; the game closed for a while: the offline dialog says how long, and
+// whether the seven-day cap cut it, and lists the mines by what they earned.
+TEST(InstrumentsScene, TheOfflineDialogSummarisesTheTimeAway) {
+  struct Case {
+    std::chrono::seconds away;
+    const char* awayText;
+    bool capped;
+  };
+  const Case cases[] = {
+      {std::chrono::seconds(7500), "2 h 05 min", false},
+      {std::chrono::hours(24 * 10), "10 days", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.awayText);
+    testing::GameDriver game([](KeyValueStore& store) {
+      store.SetInt(SaveKeys::TutorialLevelKey, 11);
+      for (int id : {1, 2}) {
+        store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
+        store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, id), 1);
+      }
+    });
+    game.Frames(4);
+    game.Restart(c.away);
+    game.Frames(12);
+    ASSERT_TRUE(game.Visible("offline-income-dialog/window"));
+    EXPECT_EQ(game.TextOf("offline-income-dialog/away-text"), c.awayText);
+    EXPECT_EQ(game.Visible("offline-income-dialog/capped-note"), c.capped);
+    EXPECT_TRUE(game.Visible("offline-income-dialog/top-1"));
+    EXPECT_TRUE(game.Visible("offline-income-dialog/top-2"));
+    EXPECT_FALSE(game.Visible("offline-income-dialog/top-3"));
+    EXPECT_FALSE(game.Visible("offline-income-dialog/top-rest"));
+    EXPECT_FALSE(game.TextOf("offline-income-dialog/top-1-name").empty());
+  }
 }
 
 }  // namespace

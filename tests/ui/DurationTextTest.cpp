@@ -46,6 +46,10 @@ TEST(DurationText, EachFormRoundsUpToItsLastUnit) {
     EXPECT_EQ(words.In(BigInteger(c.seconds)), c.text) << c.seconds;
   }
   EXPECT_EQ(words.Payback(BigInteger(32)), "pays off in 32 s");
+  // A time that has passed is rounded down instead.
+  EXPECT_EQ(words.FormatPassed(BigInteger(7441)), "2 h 04 min");
+  EXPECT_EQ(words.FormatPassed(BigInteger(86401)), "1 day");
+  EXPECT_EQ(words.FormatPassed(BigInteger(10 * 86400 + 86399)), "10 days");
   BigInteger huge = 1;
   for (int i = 0; i < 40; ++i) huge *= 10;
   // 10^40 s is 10^40 / 86400 days, rounded up.
