@@ -1,4 +1,5 @@
-// The saves dialogs: the whole game exported as a save text (copied, or downloaded as a file),
+// The saves dialogs: the whole game exported as a save text (copied, downloaded as a file, or
+// handed to the phone's share sheet where the browser shares files),
 // a pasted or chosen text checked by the game and previewed before it replaces anything, the
 // rolling backups with the same preview, whether the browser keeps the game's data, and a
 // reminder for a player back after days away while it might not. The game does the saves
@@ -121,6 +122,31 @@ export function startSaves({ module, host, texts, stop, persisted, document = gl
     link.remove();
     window.setTimeout(() => URL.revokeObjectURL(url), 10000);
     byId('saves-export-status').textContent = `${say('page_saves_downloaded_key', 'Downloaded as')} ${name}`;
+  }
+
+  // The phone's share sheet for the save file, where the browser can share files.
+  const shareFile = (text) => new File([text], fileNameOf(exportedAtOf(text)), { type: 'text/plain' });
+  const canShareFiles = () => {
+    try {
+      return typeof navigator.share === 'function' && typeof navigator.canShare === 'function' &&
+        navigator.canShare({ files: [new File([''], 'save.txt', { type: 'text/plain' })] });
+    } catch {
+      return false;
+    }
+  };
+  async function share() {
+    const text = exported();
+    if (text === null) return;
+    const status = byId('saves-export-status');
+    try {
+      await navigator.share({ files: [shareFile(text)], title: say('page_saves_title_key', 'Save and backups') });
+      status.textContent = say('page_saves_shared_key', 'Shared.');
+    } catch (error) {
+      // The player closing the sheet is no failure.
+      status.textContent = error?.name === 'AbortError'
+        ? ''
+        : say('page_saves_share_failed_key', 'Sharing did not work here. Copy or download your save instead.');
+    }
   }
 
   // --- preview and replacement ---
@@ -252,6 +278,8 @@ export function startSaves({ module, host, texts, stop, persisted, document = gl
   byId('saves-close').addEventListener('click', () => close('saves-dialog'));
   byId('saves-copy').addEventListener('click', copy);
   byId('saves-download').addEventListener('click', download);
+  byId('saves-share').hidden = !canShareFiles();
+  byId('saves-share').addEventListener('click', share);
   byId('saves-check').addEventListener('click', () => checkText(byId('saves-paste').value));
   byId('saves-file').addEventListener('change', (event) => {
     const [file] = event.target.files;
