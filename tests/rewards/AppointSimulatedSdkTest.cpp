@@ -135,10 +135,12 @@ TEST_F(AppointSimulatedSdkTest, AVideoWatchedToItsEndPaysOnceOnTheMainThreadAndN
     const std::size_t reports = log.Count(c.lastCall);
     c.request();
     ASSERT_NE(appoint.CurrentReward(), RewardType::None) << c.name;
-    // Wait for the SDK's last word on this video and run the frames that follow it.
+    // Wait for the SDK's last word on this video; the SDK thread logs it before it queues what
+    // follows, so run frames until the pending reward is settled, and a few more for a late pay.
     ASSERT_TRUE(FramesUntil([&] { return log.Count(c.lastCall) > reports; })) << c.name;
+    EXPECT_TRUE(FramesUntil([&] { return appoint.CurrentReward() == RewardType::None; }))
+        << c.name;
     for (int i = 0; i < 3; ++i) ticker.loop.Tick(1.0 / 60.0);
-    EXPECT_EQ(appoint.CurrentReward(), RewardType::None) << c.name;
     if (c.paid) ++impressions;
     EXPECT_EQ(AdImpressions(), impressions) << c.name << (c.paid ? " paid once" : " paid");
   }
