@@ -14,7 +14,6 @@
 #include "economy/DateUtils.h"
 #include "economy/SaveKeys.h"
 #include "engine/Log.h"
-#include "MemoryStorageBackend.h"
 #include "PacingReport.h"
 #include "game/ContentError.h"
 #include "game/ContentLoader.h"
@@ -22,6 +21,7 @@
 #include "numerics/CurrencyDisplayer.h"
 #include "numerics/WholeNumberText.h"
 #include "platform/CachedKeyValueStore.h"
+#include "platform/native/MemoryStorageBackend.h"
 #include "platform/native/SqliteKeyValueStore.h"
 
 namespace tycoon {

@@ -9,7 +9,6 @@
 #include "IncomeLedger.h"
 #include "Milestones.h"
 #include "SimOptions.h"
-#include "SilentAnalyticsSdk.h"
 #include "SimBookkeeping.h"
 #include "SimRecorder.h"
 #include "ThrottledCommitStore.h"
@@ -22,6 +21,7 @@
 #include "platform/CachedKeyValueStore.h"
 #include "platform/native/NullAppHost.h"
 #include "platform/native/NullAudioOutput.h"
+#include "platform/native/SilentAnalyticsSdk.h"
 #include "services/ServiceSettings.h"
 
 namespace tycoon {

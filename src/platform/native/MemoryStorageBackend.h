@@ -7,7 +7,8 @@
 
 namespace tycoon {
 
-// A run without a save file: the cache is the whole store and nothing outlives the run.
+// A store for a run without a save file (the simulator without --save, tools): the cache is the
+// whole store and nothing outlives the run.
 class MemoryStorageBackend final : public StorageBackend {
  public:
   std::vector<Entry> Open() override { return {}; }

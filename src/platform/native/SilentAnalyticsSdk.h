@@ -4,7 +4,8 @@
 
 namespace tycoon {
 
-// The simulator's analytics: ready at once, and every event goes nowhere.
+// Analytics for native programs that report nothing (simulator, tools): ready at once, and
+// every event goes nowhere.
 class SilentAnalyticsSdk final : public AnalyticsSdk {
  public:
   void CheckAndFixDependenciesAsync(CheckCompleted onComplete) override {
