@@ -9,7 +9,8 @@ import { createBinding } from './binding.mjs';
 import { createRenderer } from './render.mjs';
 import { createSavesHost, startSaves } from './saves.mjs';
 import { createStorage } from './storage.mjs';
-import { backOnTopDialog, localisePage, onDialogCancel } from './look.mjs';
+import { localisePage } from './localise.mjs';
+import { backOnTopDialog, onDialogCancel } from './look.mjs';
 import { loadStrings } from './strings.mjs';
 import { createTabs } from './tabs.mjs';
 
