@@ -2,21 +2,11 @@
 
 #include "game/AdvertisingPanelBuilder.h"
 #include "game/AssetsScreenBuilder.h"
-#include "game/AssetsTutorialPanelBuilder.h"
-#include "game/BottomPanelBuilder.h"
-#include "game/CurrentScreenDialogBuilder.h"
-#include "game/ExitDetectorBuilder.h"
 #include "game/FutureIncomeDialogBuilder.h"
-#include "game/InvestorsScreenBuilder.h"
 #include "game/MinePanelBuilder.h"
-#include "game/NoResourcesDialogBuilder.h"
 #include "game/OfflineIncomeDialogBuilder.h"
-#include "game/PrivacyPolicyBuilder.h"
 #include "game/SceneMotion.h"
-#include "game/SoundSettingsBuilder.h"
 #include "game/StaffDialogBuilder.h"
-#include "game/TopPanelBuilder.h"
-#include "game/TutorialDialogBuilder.h"
 #include "services/ExitDetector.h"
 #include "services/PrivacyPolicy.h"
 #include "services/SoundSettings.h"
@@ -57,16 +47,19 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
 
   // Screens, in the order they lie on the page: background, balances, the two screens, the
   // switch between them.
-  Image& background = BottomPanelBuilder::BuildBackground(tree, root, pictures.bottomPanel);
-  const TopPanel::Widgets topWidgets = TopPanelBuilder::Build(tree, root);
+  const BottomPanelUi::Pictures bottomPictures{
+      pictures.bottomPanel.selected, pictures.bottomPanel.unselected,
+      pictures.bottomPanel.assetsBackground, pictures.bottomPanel.investorsBackground};
+  Image& background = BottomPanelUi::BuildBackground(tree, root, bottomPictures);
+  const TopPanel::Widgets topWidgets = TopPanel::Build(tree, root);
   const AssetsScreenBuilder::Built assets =
       AssetsScreenBuilder::Build(tree, root, model.Content(), pictures.assetsTabs);
   _mineParents = assets.mineParents;
   const AssetsTutorialPanel::Widgets assetsHints =
-      AssetsTutorialPanelBuilder::Build(tree, assets.screen.object);
-  const InvestorsScreenUi::Widgets investorsWidgets = InvestorsScreenBuilder::Build(tree, root);
-  const BottomPanelUi::Widgets bottomWidgets = BottomPanelBuilder::Build(
-      tree, root, assets.screen.object, investorsWidgets.object, background, pictures.bottomPanel);
+      AssetsTutorialPanel::Build(tree, assets.screen.object);
+  const InvestorsScreenUi::Widgets investorsWidgets = InvestorsScreenUi::Build(tree, root);
+  const BottomPanelUi::Widgets bottomWidgets = BottomPanelUi::Build(
+      tree, root, assets.screen.object, investorsWidgets.object, background, bottomPictures);
 
   Keep<TopPanel>(topWidgets, deposit,
                  TopPanel::Instruments{&model.Income(), &services.Notations()});
@@ -84,11 +77,7 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Keep<AssetsTutorialPanel>(assetsHints, tutorial, _localizer);
   Keep<InvestorsScreenUi>(investorsWidgets,
                           InvestorsScreenUi::Models{deposit, audio, tutorial, analytics});
-  Keep<BottomPanelUi>(bottomWidgets,
-                      BottomPanelUi::Pictures{pictures.bottomPanel.selected,
-                                              pictures.bottomPanel.unselected,
-                                              pictures.bottomPanel.assetsBackground,
-                                              pictures.bottomPanel.investorsBackground},
+  Keep<BottomPanelUi>(bottomWidgets, bottomPictures,
                       BottomPanelUi::Models{audio, tutorial, dialogs});
 
   // Mine panels, one per mine on its tab; the tutorial mine's panel carries the hint arrows of
@@ -118,7 +107,7 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                            services.Ads(), services.Accelerator(), audio, _localizer);
 
   // Dialogs, above the screens.
-  Keep<CurrentScreenDialog>(CurrentScreenDialogBuilder::Build(tree, root), dialogs, _localizer);
+  Keep<CurrentScreenDialog>(CurrentScreenDialog::Build(tree, root), dialogs, _localizer);
   Keep<FutureIncomeUi>(FutureIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
                        services.Ads(), audio);
   const OfflineIncomeUi::Widgets offline = OfflineIncomeDialogBuilder::Build(tree, root, _localizer);
@@ -138,16 +127,16 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
     _hintArrows.push_back(&dialog->tutorialArrow);
   }
   // The tutorial's hint text of steps 2 to 6 lies over everything but never catches a press.
-  Keep<TutorialDialog>(TutorialDialogBuilder::Build(tree, root), tutorial, _localizer);
+  Keep<TutorialDialog>(TutorialDialog::Build(tree, root), tutorial, _localizer);
 
   // The shortage dialog lies above every other dialog: a purchase refused in any of them (a hire,
   // gold for the offline income) opens it while that dialog stays open.
-  Keep<NoResourcesUI>(NoResourcesDialogBuilder::Build(tree, root, pictures.shortageDialog), deposit,
+  Keep<NoResourcesUI>(NoResourcesUI::Build(tree, root, pictures.shortageDialog.goldIcon), deposit,
                       NoResourcesUI::Instruments{&model.Income(), &durations});
 
   // The app's own dialogs, above the game's: the sound settings, the consent of the first start
   // (it starts with the models and shows itself then) and the exit confirmation.
-  const SoundSettingsBuilder::Built sound = SoundSettingsBuilder::Build(tree, root, settings.Switches());
+  const SoundSettings::Built sound = SoundSettings::Build(tree, root, settings.Switches());
   const SwitchToggle::Colors switchColors{settings.Switches().backgroundActive,
                                           settings.Switches().handleActive};
   Keep<SwitchToggle>(sound.widgets.musicToggle, sound.musicHandle, switchColors);
@@ -155,9 +144,9 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Keep<SoundSettings>(sound.widgets, audio);
   Keep<NotationSettings>(NotationSettings::Build(tree, sound.widgets.soundDialog),
                          services.Notations(), &audio);
-  Join(Keep<PrivacyPolicy>(PrivacyPolicyBuilder::Build(tree, root), model.Store(), audio,
+  Join(Keep<PrivacyPolicy>(PrivacyPolicy::Build(tree, root), model.Store(), audio,
                            services.App(), settings.PrivacyPolicyAddress(), settings.TermsAddress()));
-  Keep<ExitDetector>(ExitDetectorBuilder::Build(tree, root), audio, services.App(), model.Loop());
+  Keep<ExitDetector>(ExitDetector::Build(tree, root), audio, services.App(), model.Loop());
 
   // What moves for its looks: every hint arrow of the scene, and content's pictures on the
   // screens and dialogs made above.
@@ -169,13 +158,11 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Keep<SceneMotion>(tree, model.Loop(), motion, _hintArrows);
 
   // A dialog with buttons blocks presses on what lies beneath it, and a dialog made later lies
-  // above one made before (the shortage dialog over the hire dialog that stays open). The
-  // tutorial's hints never catch presses.
-  for (const char* dialog :
-       {"investors-screen/dialog", "manager-dialog/dialog", "optimizer-dialog/dialog",
-        "insider-dialog/dialog", "current-screen-dialog/dialog", "future-income-dialog/window",
-        "offline-income-dialog/window", "no-resources-dialog/dialog", "sound-settings/dialog",
-        "privacy-policy/dialog", "exit-detector/dialog"}) {
+  // above one made before (the shortage dialog over the hire dialog that stays open); each view's
+  // Build says so of its dialog. The tutorial's hints never catch presses.
+  for (const char* dialog : {"manager-dialog/dialog", "optimizer-dialog/dialog",
+                             "insider-dialog/dialog", "future-income-dialog/window",
+                             "offline-income-dialog/window"}) {
     tree.GetAny(dialog).SetBlocksPressesBeneath(true);
   }
 

@@ -4,6 +4,19 @@
 
 namespace tycoon {
 
+ExitDetector::Widgets ExitDetector::Build(WidgetTree& tree, Widget& parent) {
+  Object& view = tree.CreatePanel(parent, "exit-detector");
+  Object& dialog = tree.Create<Object>(view, "dialog");
+  dialog.SetActive(false);
+  dialog.SetBlocksPressesBeneath(true);
+  return ExitDetector::Widgets{
+      .view = view,
+      .exitDialog = dialog,
+      .noButton = tree.Create<Button>(dialog, "no-button"),
+      .yesButton = tree.Create<Button>(dialog, "yes-button"),
+  };
+}
+
 ExitDetector::ExitDetector(Widgets widgets, SoundEffects& audioPlayer, AppHost& app,
                            FrameLoop& frameLoop)
     : _w(widgets), _audioPlayer(audioPlayer), _app(app), _frameLoop(frameLoop) {

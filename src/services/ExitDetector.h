@@ -6,6 +6,7 @@
 #include "platform/AppHost.h"
 #include "toolkit/Button.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -19,6 +20,14 @@ class ExitDetector {
     Button& noButton;
     Button& yesButton;
   };
+
+  // The exit confirmation's widgets; the dialog starts hidden. Its fixed texts are the page's.
+  //
+  //   exit-detector                       the view's object, always active
+  //   exit-detector/dialog                the dialog
+  //   exit-detector/no-button             stays in the game
+  //   exit-detector/yes-button            quits
+  static Widgets Build(WidgetTree& tree, Widget& parent);
 
   ExitDetector(Widgets widgets, SoundEffects& audioPlayer, AppHost& app, FrameLoop& frameLoop);
   ExitDetector(const ExitDetector&) = delete;

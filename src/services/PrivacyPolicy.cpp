@@ -4,6 +4,19 @@
 
 namespace tycoon {
 
+PrivacyPolicy::Widgets PrivacyPolicy::Build(WidgetTree& tree, Widget& parent) {
+  Object& panel = tree.CreatePanel(parent, "privacy-policy");
+  Object& dialog = tree.Create<Object>(panel, "dialog");
+  dialog.SetActive(false);
+  dialog.SetBlocksPressesBeneath(true);
+  return PrivacyPolicy::Widgets{
+      .dialog = dialog,
+      .privacyPolicyButton = tree.Create<Button>(dialog, "privacy-button"),
+      .termsButton = tree.Create<Button>(dialog, "terms-button"),
+      .acceptButton = tree.Create<Button>(dialog, "accept-button"),
+  };
+}
+
 PrivacyPolicy::PrivacyPolicy(Widgets widgets, KeyValueStore& store, SoundEffects& audioPlayer,
                              AppHost& app, std::string privacyPolicyUrl, std::string termsUrl)
     : PrivacyPolicyUrl(std::move(privacyPolicyUrl)),

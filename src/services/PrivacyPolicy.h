@@ -13,6 +13,7 @@
 #include "platform/SavedKey.h"
 #include "toolkit/Button.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -32,6 +33,15 @@ class PrivacyPolicy : public SceneObject {
     Button& termsButton;
     Button& acceptButton;
   };
+
+  // The consent dialog's widgets; the dialog starts hidden. Its fixed texts are the page's.
+  //
+  //   privacy-policy                      the consent's object
+  //   privacy-policy/dialog               the dialog
+  //   privacy-policy/privacy-button       opens the privacy-policy page
+  //   privacy-policy/terms-button         opens the terms page
+  //   privacy-policy/accept-button        accepts
+  static Widgets Build(WidgetTree& tree, Widget& parent);
 
   // The two addresses are settings, checked when the settings are read.
   PrivacyPolicy(Widgets widgets, KeyValueStore& store, SoundEffects& audioPlayer, AppHost& app,

@@ -22,9 +22,11 @@
 // How views use it (the same for every view of the game):
 // - A view class lives in its layer folder and takes a nested `struct Widgets { Button& ...;
 //   Text& ...; }` of references into the tree, plus the models it shows.
-// - The widgets of a view are made by a builder in src/game (game/MinePanelBuilder and the
-//   like) under a parent, with the ids above; the builder lists its ids in a comment. The scene
-//   assembly in src/game calls the builders and constructs the views.
+// - The view makes its own widgets: a `static Widgets Build(WidgetTree&, Widget& parent, ...)`
+//   beside its Widgets struct, with the ids above listed in a comment there; a dialog that
+//   catches presses says so there (SetBlocksPressesBeneath). The scene assembly in src/game calls
+//   Build under the parent the panel's place asks for and constructs the view; the page holds one
+//   element per id (the site build checks it).
 // - A view subscribes to its object's VisibilityChanged. On true it subscribes to its models'
 //   events and binds its buttons' Pressed, keeping every handle in one `Subscriptions` member,
 //   then asks its models to republish (RefreshEvents). On false it clears exactly those

@@ -6,6 +6,7 @@
 #include "engine/Subscriptions.h"
 #include "toolkit/Text.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -15,7 +16,7 @@ class TutorialStateMachine;
 // The hint of tutorial steps 8 and 10 on the Assets screen, each with its own arrow; hidden at
 // every other level. Like the tutorial dialog it never catches a press.
 //
-//   AssetsTutorialPanel hints(widgets, tutorial, localizer);  // from AssetsTutorialPanelBuilder
+//   AssetsTutorialPanel hints(widgets, tutorial, localizer);  // widgets from Build
 class AssetsTutorialPanel {
  public:
   static constexpr std::string_view TableName = "StringLocalizationTable";
@@ -29,6 +30,17 @@ class AssetsTutorialPanel {
     Widget& _arrowStep8;
     Widget& _arrowStep10;
   };
+
+  // Builds the hint panel of tutorial steps 8 and 10 on the Assets screen; the arrow of step 8
+  // points at the Investors button of the bottom panel, the one of step 10 at the NFT tab.
+  //
+  // Ids:
+  //   assets-tutorial-panel                 the view's object, always active
+  //   assets-tutorial-panel/dialog          the hint; hidden at first
+  //   assets-tutorial-panel/dialog-text     its text
+  //   assets-tutorial-panel/arrow-step-8    hint arrows; hidden at first
+  //   assets-tutorial-panel/arrow-step-10
+  static Widgets Build(WidgetTree& tree, Widget& assetsScreen);
 
   AssetsTutorialPanel(const Widgets& widgets, TutorialStateMachine& tutorialStateMachine,
                       StringLocalizer& localizer);

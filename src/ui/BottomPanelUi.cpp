@@ -8,6 +8,31 @@
 
 namespace tycoon {
 
+Image& BottomPanelUi::BuildBackground(WidgetTree& tree, Widget& parent,
+                                      const Pictures& pictures) {
+  Image& background = tree.CreatePanel<Image>(parent, "background");
+  background.SetPicture(pictures.assetsBackground);
+  return background;
+}
+
+BottomPanelUi::Widgets BottomPanelUi::Build(WidgetTree& tree, Widget& parent, Widget& assetsScreen,
+                                            Widget& investorsScreen, Image& background,
+                                            const Pictures& pictures) {
+  Object& panel = tree.CreatePanel(parent, "bottom-panel");
+  Button& assets = tree.Create<Button>(panel, "assets-button");
+  Image& assetsImage = tree.Create<Image>(assets, "assets-image");
+  Button& investors = tree.Create<Button>(panel, "investors-button");
+  Image& investorsImage = tree.Create<Image>(investors, "investors-image");
+  assetsImage.SetPicture(pictures.selectedSprite);
+  investorsImage.SetPicture(pictures.unselectedSprite);
+  assets.SetSelected(true);
+  investors.SetSelected(false);
+  assetsScreen.SetActive(true);
+  investorsScreen.SetActive(false);
+  return Widgets{panel,          assets,      investors,      assetsScreen,
+                                investorsScreen, assetsImage, investorsImage, background};
+}
+
 BottomPanelUi::BottomPanelUi(Widgets widgets, Pictures pictures, Models models)
     : _widgets(widgets),
       _pictures(std::move(pictures)),

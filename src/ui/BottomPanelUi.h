@@ -7,6 +7,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Image.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -40,6 +41,17 @@ class BottomPanelUi {
     TutorialStateMachine& tutorialStateMachine;
     DialogController& dialogController;
   };
+
+  // Ids:
+  //   background                       the scene background (a picture)
+  //   bottom-panel
+  //   bottom-panel/assets-button       bottom-panel/assets-image its picture
+  //   bottom-panel/investors-button    bottom-panel/investors-image its picture
+  // The two screens are built elsewhere and handed in; the Investors screen starts hidden.
+  // The background goes first under the parent, so that everything else lies above it.
+  static Image& BuildBackground(WidgetTree& tree, Widget& parent, const Pictures& pictures);
+  static Widgets Build(WidgetTree& tree, Widget& parent, Widget& assetsScreen,
+                       Widget& investorsScreen, Image& background, const Pictures& pictures);
 
   BottomPanelUi(Widgets widgets, Pictures pictures, Models models);
   BottomPanelUi(const BottomPanelUi&) = delete;

@@ -4,6 +4,16 @@
 
 namespace tycoon {
 
+CurrentScreenDialog::Widgets CurrentScreenDialog::Build(WidgetTree& tree, Widget& parent) {
+  Object& panel = tree.CreatePanel(parent, "current-screen-dialog");
+  Object& dialog = tree.Create<Object>(panel, "dialog");
+  dialog.SetActive(false);
+  dialog.SetBlocksPressesBeneath(true);
+  Text& text = tree.Create<Text>(dialog, "dialog-text");
+  Button& ok = tree.Create<Button>(dialog, "ok-button");
+  return CurrentScreenDialog::Widgets{panel, dialog, text, ok};
+}
+
 CurrentScreenDialog::CurrentScreenDialog(Widgets widgets, DialogController& dialogController,
                                          StringLocalizer& localizer)
     : _widgets(widgets), _dialogController(dialogController), _localizer(localizer) {

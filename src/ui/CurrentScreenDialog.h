@@ -6,6 +6,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Text.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 #include "ui/model/DialogController.h"
 
 namespace tycoon {
@@ -30,6 +31,13 @@ class CurrentScreenDialog {
     Text& dialogText;
     Button& okButton;
   };
+
+  // Ids:
+  //   current-screen-dialog                always shown; the dialog is its child
+  //   current-screen-dialog/dialog         hidden until asked for
+  //   current-screen-dialog/dialog-text    the screen's name
+  //   current-screen-dialog/ok-button
+  static Widgets Build(WidgetTree& tree, Widget& parent);
 
   CurrentScreenDialog(Widgets widgets, DialogController& dialogController,
                       StringLocalizer& localizer);

@@ -1,5 +1,6 @@
 #include "ui/InvestorsScreenUi.h"
 
+#include <cstddef>
 #include <string>
 
 #include "analytics/GameAnalytics.h"
@@ -9,6 +10,28 @@
 #include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
+
+InvestorsScreenUi::Widgets InvestorsScreenUi::Build(WidgetTree& tree, Widget& parent) {
+  Object& screen = tree.CreatePanel(parent, "investors-screen");
+  Text& before = tree.Create<Text>(screen, "before-value-text");
+  Text& after = tree.Create<Text>(screen, "after-value-text");
+  Text& money = tree.Create<Text>(screen, "money-text");
+  Text& investors = tree.Create<Text>(screen, "investors-text");
+  Button& show = tree.Create<Button>(screen, "show-dialog-button");
+  std::array<Widget*, 3> arrows{};
+  for (std::size_t i = 0; i < arrows.size(); ++i) {
+    arrows[i] = &tree.Create<Object>(screen, "arrow-step8-" + std::to_string(i + 1));
+    arrows[i]->SetActive(false);
+  }
+  Object& dialog = tree.Create<Object>(screen, "dialog");
+  dialog.SetActive(false);
+  dialog.SetBlocksPressesBeneath(true);
+  Button& free = tree.Create<Button>(dialog, "free-button");
+  Button& gold = tree.Create<Button>(dialog, "buy-gold-button");
+  Button& close = tree.Create<Button>(dialog, "close-dialog-button");
+  return InvestorsScreenUi::Widgets{screen, before, after, money, investors, show,
+                                    dialog, close,  free,  gold,  arrows};
+}
 
 InvestorsScreenUi::InvestorsScreenUi(Widgets widgets, Models models)
     : _widgets(widgets),

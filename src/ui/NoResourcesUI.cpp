@@ -9,6 +9,24 @@
 #include "ui/DurationText.h"
 
 namespace tycoon {
+
+NoResourcesUI::Widgets NoResourcesUI::Build(WidgetTree& tree, Widget& parent,
+                                            const std::string& goldIcon) {
+  Object& panel = tree.CreatePanel(parent, "no-resources-dialog");
+  Object& dialog = tree.Create<Object>(panel, "dialog");
+  dialog.SetActive(false);
+  dialog.SetBlocksPressesBeneath(true);
+  Text& money = tree.Create<Text>(dialog, "value-money-text");
+  Text& gold = tree.Create<Text>(dialog, "value-crystal-text");
+  Image& icon = tree.Create<Image>(dialog, "crystal-icon");
+  icon.SetPicture(goldIcon);
+  Button& ok = tree.Create<Button>(dialog, "ok-button");
+  Text& afford = tree.Create<Text>(dialog, "afford-text");
+  NoResourcesUI::Widgets widgets{panel, dialog, ok, money, gold, icon};
+  widgets.affordText = &afford;
+  return widgets;
+}
+
 namespace {
 
 std::string MemberName(Deposit::Currency currency) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "economy/Deposit.h"
 #include "engine/Subscriptions.h"
@@ -9,6 +10,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/Text.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -32,6 +34,15 @@ class NoResourcesUI {
     IncomeRate* incomeRate = nullptr;
     const DurationText* durations = nullptr;
   };
+
+  // Ids:
+  //   no-resources-dialog                      always shown; the dialog is its child
+  //   no-resources-dialog/dialog               hidden until a purchase is refused
+  //   no-resources-dialog/value-money-text     the price, for money
+  //   no-resources-dialog/value-crystal-text   the price, for gold
+  //   no-resources-dialog/crystal-icon         the gold picture beside it
+  //   no-resources-dialog/ok-button
+  static Widgets Build(WidgetTree& tree, Widget& parent, const std::string& goldIcon);
 
   NoResourcesUI(Widgets widgets, Deposit& deposit);
   NoResourcesUI(Widgets widgets, Deposit& deposit, Instruments instruments);

@@ -7,6 +7,15 @@
 
 namespace tycoon {
 
+TopPanel::Widgets TopPanel::Build(WidgetTree& tree, Widget& parent) {
+  Object& panel = tree.CreatePanel(parent, "top-panel");
+  Text& money = tree.Create<Text>(panel, "money-text");
+  Text& gold = tree.Create<Text>(panel, "gold-text");
+  Text& investors = tree.Create<Text>(panel, "investors-text");
+  Text& incomeRate = tree.Create<Text>(panel, "income-rate-text");
+  return TopPanel::Widgets{panel, money, gold, investors, &incomeRate};
+}
+
 TopPanel::TopPanel(Widgets widgets, Deposit& deposit)
     : TopPanel(widgets, deposit, Instruments{}) {}
 

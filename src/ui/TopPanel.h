@@ -6,6 +6,7 @@
 #include "numerics/BigRational.h"
 #include "toolkit/Text.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -28,6 +29,10 @@ class TopPanel {
     IncomeRate* incomeRate = nullptr;
     NotationChoice* notation = nullptr;  // a change writes the balances again
   };
+
+  // Ids: top-panel, top-panel/money-text, top-panel/gold-text, top-panel/investors-text,
+  // top-panel/income-rate-text.
+  static Widgets Build(WidgetTree& tree, Widget& parent);
 
   TopPanel(Widgets widgets, Deposit& deposit);
   TopPanel(Widgets widgets, Deposit& deposit, Instruments instruments);

@@ -6,6 +6,7 @@
 #include "engine/Subscriptions.h"
 #include "toolkit/Text.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -15,7 +16,7 @@ class TutorialStateMachine;
 // The hint text of tutorial steps 2 to 6: shown with that step's text, hidden at every other
 // level. It only shows: it never catches a press meant for what lies beneath it.
 //
-//   TutorialDialog hints(widgets, tutorial, localizer);  // widgets from TutorialDialogBuilder
+//   TutorialDialog hints(widgets, tutorial, localizer);  // widgets from Build
 class TutorialDialog {
  public:
   static constexpr std::string_view TableName = "StringLocalizationTable";
@@ -30,6 +31,14 @@ class TutorialDialog {
     Widget& _dialog;
     Text& _dialogText;
   };
+
+  // Builds the tutorial's hint dialog of steps 2 to 6, over the screens.
+  //
+  // Ids:
+  //   tutorial-dialog               the view's object, always active
+  //   tutorial-dialog/dialog        the hint; hidden until the tutorial's level says otherwise
+  //   tutorial-dialog/dialog-text   its text
+  static Widgets Build(WidgetTree& tree, Widget& parent);
 
   TutorialDialog(const Widgets& widgets, TutorialStateMachine& tutorialStateMachine,
                  StringLocalizer& localizer);

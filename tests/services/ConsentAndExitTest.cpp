@@ -7,8 +7,6 @@
 
 #include "economy/SoundEffects.h"
 #include "engine/FrameLoop.h"
-#include "game/ExitDetectorBuilder.h"
-#include "game/PrivacyPolicyBuilder.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
 #include "services/ExitDetector.h"
@@ -31,7 +29,7 @@ struct Clicks final : SoundEffects {
 // One run: the consent built and started over a store that outlives it.
 struct ConsentRun {
   explicit ConsentRun(MemoryKeyValueStore& store)
-      : consent(PrivacyPolicyBuilder::Build(tree, tree.Root()), store, sound, app,
+      : consent(PrivacyPolicy::Build(tree, tree.Root()), store, sound, app,
                 "https://example.org/privacy", "terms.html") {
     tree.AnnounceVisibility();
     consent.Start();
@@ -82,7 +80,7 @@ class ExitDetectorTest : public ::testing::Test {
   FrameLoop loop;
   Clicks sound;
   RecordingAppHost app;
-  ExitDetector exit{ExitDetectorBuilder::Build(tree, tree.Root()), sound, app, loop};
+  ExitDetector exit{ExitDetector::Build(tree, tree.Root()), sound, app, loop};
 };
 
 TEST_F(ExitDetectorTest, EachBackKeyReleaseShowsTheDialogOnlyNoHidesItAndYesQuits) {

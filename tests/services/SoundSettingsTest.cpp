@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/SoundSettingsBuilder.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "services/SwitchToggle.h"
 #include "toolkit/WidgetTree.h"
@@ -36,7 +35,7 @@ class SoundSettingsTest : public ::testing::Test {
   std::unique_ptr<RecordingAudioSource> upgrade = output.CreateRecording("upgrade");
   AudioPlayer player{{*music, *coinDrop, *open, *switchSound, *upgrade}};
   WidgetTree tree;
-  SoundSettingsBuilder::Built built = SoundSettingsBuilder::Build(tree, tree.Root(), Look);
+  SoundSettings::Built built = SoundSettings::Build(tree, tree.Root(), Look);
   SwitchToggle musicLook{built.widgets.musicToggle, built.musicHandle,
                          {Look.backgroundActive, Look.handleActive}};
   SwitchToggle soundLook{built.widgets.soundToggle, built.soundHandle,
