@@ -13,7 +13,6 @@
 #include "economy/SaveKeys.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
-#include "game/MinePanelBuilder.h"
 #include "platform/CachedKeyValueStore.h"
 #include "platform/MemoryStringTables.h"
 #include "platform/testing/ManualClock.h"
@@ -67,9 +66,9 @@ class PanelScene {
       mines.push_back(std::make_unique<Mine>(data, store, loop.Routines(), *deposit));
       mineList.push_back(mines.back().get());
       if (withPanels) {
-        panels.push_back(std::make_unique<MineUi>(
-            MinePanelBuilder::Build(tree, tab, id, false),
-            MineUi::Pictures{"i", "m", "o", "off", "on"}, *mines.back(), localizer, loop));
+        panels.push_back(std::make_unique<MineUi>(MineUi::Build(tree, tab, id, false),
+                                                  MineUi::Pictures{"i", "m", "o", "off", "on"},
+                                                  *mines.back(), localizer, loop));
       }
     }
     deposit->SetMines(mineList);

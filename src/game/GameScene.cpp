@@ -1,12 +1,11 @@
 #include "game/GameScene.h"
 
-#include "game/AdvertisingPanelBuilder.h"
-#include "game/AssetsScreenBuilder.h"
-#include "game/FutureIncomeDialogBuilder.h"
-#include "game/MinePanelBuilder.h"
-#include "game/OfflineIncomeDialogBuilder.h"
+#include <cstddef>
+
+#include "game/GameContent.h"
+#include "game/LockContent.h"
+#include "game/MineTab.h"
 #include "game/SceneMotion.h"
-#include "game/StaffDialogBuilder.h"
 #include "services/ExitDetector.h"
 #include "services/PrivacyPolicy.h"
 #include "services/SoundSettings.h"
@@ -33,6 +32,25 @@
 #include "ui/TutorialDialog.h"
 
 namespace tycoon {
+namespace {
+
+// Where the content puts the locks and the mines on the Assets screen: a lock covers a whole tab
+// or its second half, a tab's first ceil(n/2) mines are its first half.
+AssetsScreenUi::Layout AssetsLayout(const GameContent& content) {
+  AssetsScreenUi::Layout layout;
+  for (const LockContent& lock : content.locks) {
+    layout.locks.push_back({lock.data._saveId, static_cast<std::size_t>(lock.tab),
+                            lock.part == LockContent::Part::WholeTab});
+  }
+  for (std::size_t m = 0; m < content.mines.size(); ++m) {
+    const MineTab tab = content.mines[m].tab;
+    layout.mines.push_back({static_cast<std::size_t>(tab),
+                            content.PositionInTab(m) < (content.MinesOnTab(tab) + 1) / 2});
+  }
+  return layout;
+}
+
+}  // namespace
 
 GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                      StringTables& strings, const ScreenPictures& pictures,
@@ -52,8 +70,10 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
       pictures.bottomPanel.assetsBackground, pictures.bottomPanel.investorsBackground};
   Image& background = BottomPanelUi::BuildBackground(tree, root, bottomPictures);
   const TopPanel::Widgets topWidgets = TopPanel::Build(tree, root);
-  const AssetsScreenBuilder::Built assets =
-      AssetsScreenBuilder::Build(tree, root, model.Content(), pictures.assetsTabs);
+  const AssetsScreenUi::Pictures tabPictures{pictures.assetsTabs.selected,
+                                             pictures.assetsTabs.unselected};
+  const AssetsScreenUi::Built assets =
+      AssetsScreenUi::Build(tree, root, AssetsLayout(model.Content()), tabPictures);
   _mineParents = assets.mineParents;
   const AssetsTutorialPanel::Widgets assetsHints =
       AssetsTutorialPanel::Build(tree, assets.screen.object);
@@ -63,13 +83,12 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
 
   Keep<TopPanel>(topWidgets, deposit,
                  TopPanel::Instruments{&model.Income(), &services.Notations()});
-  Join(Keep<AssetsScreenUi>(
-      assets.screen, AssetsScreenUi::Pictures{pictures.assetsTabs.selected, pictures.assetsTabs.unselected},
-      AssetsScreenUi::Models{audio, tutorial, dialogs, analytics}));
+  Join(Keep<AssetsScreenUi>(assets.screen, tabPictures,
+                            AssetsScreenUi::Models{audio, tutorial, dialogs, analytics}));
   const DurationText& durations = Keep<DurationText>(strings);
   const LockUI::Instruments lockInstruments{&model.Income(), &deposit, &durations,
                                             &services.Notations()};
-  for (const AssetsScreenBuilder::LockCover& cover : assets.locks) {
+  for (const AssetsScreenUi::LockCover& cover : assets.locks) {
     Keep<LockUI>(cover.widgets,
                  LockUI::Pictures{pictures.lockButton.available, pictures.lockButton.unavailable},
                  model.LockAt(cover.lockIndex), lockInstruments);
@@ -93,8 +112,8 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
       pictures.minePanel.openButtonEnabled};
   for (std::size_t i = 0; i < model.MineCount(); ++i) {
     Mine& mine = model.MineAt(i);
-    const MineUi::Widgets panel = MinePanelBuilder::Build(tree, *_mineParents[i], mine.SaveId(),
-                                                          mine.IsTutorialMine());
+    const MineUi::Widgets panel =
+        MineUi::Build(tree, *_mineParents[i], mine.SaveId(), mine.IsTutorialMine());
     for (Widget* arrow : panel.arrowSteps) {
       if (arrow) _hintArrows.push_back(arrow);
     }
@@ -103,23 +122,23 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
 
   // The ad panel belongs to the Assets screen (as on the page): it follows the videos only while
   // that screen shows.
-  Keep<AdvertisingPanelUi>(AdvertisingPanelBuilder::Build(tree, assets.screen.object, _localizer),
+  Keep<AdvertisingPanelUi>(AdvertisingPanelUi::Build(tree, assets.screen.object, _localizer),
                            services.Ads(), services.Accelerator(), audio, _localizer);
 
-  // Dialogs, above the screens.
+  // Dialogs, above the screens: one made later lies above one made before, and each with buttons
+  // blocks presses on what lies beneath it (its Build says so).
   Keep<CurrentScreenDialog>(CurrentScreenDialog::Build(tree, root), dialogs, _localizer);
-  Keep<FutureIncomeUi>(FutureIncomeDialogBuilder::Build(tree, root, _localizer), deposit,
-                       services.Ads(), audio);
-  const OfflineIncomeUi::Widgets offline = OfflineIncomeDialogBuilder::Build(tree, root, _localizer);
+  Keep<FutureIncomeUi>(FutureIncomeUi::Build(tree, root, _localizer), deposit, services.Ads(),
+                       audio);
+  const OfflineIncomeUi::Widgets offline = OfflineIncomeUi::Build(tree, root, _localizer);
   Keep<OfflineSummaryUi>(OfflineSummaryUi::Build(tree, offline.offlineIncomeDialog),
                          model.AwaySummary(), durations, _localizer);
   Keep<OfflineIncomeUi>(offline, deposit, services.Ads(), audio, analytics);
   const StaffDialogPictures currencies{pictures.staffDialogs.money, pictures.staffDialogs.gold};
   const StaffDialogModels staffModels{dialogs, services.Ads(), audio, tutorial};
-  const StaffDialogWidgets manager = StaffDialogBuilder::Build(tree, root, "manager-dialog", false);
-  const StaffDialogWidgets optimizer =
-      StaffDialogBuilder::Build(tree, root, "optimizer-dialog", false);
-  const StaffDialogWidgets insider = StaffDialogBuilder::Build(tree, root, "insider-dialog", true);
+  const StaffDialogWidgets manager = ManagerDialogUI::Build(tree, root);
+  const StaffDialogWidgets optimizer = OptimizerDialogUI::Build(tree, root);
+  const StaffDialogWidgets insider = InsiderDialogUi::Build(tree, root);
   Keep<ManagerDialogUI>(manager, currencies, staffModels);
   Keep<OptimizerDialogUI>(optimizer, currencies, staffModels);
   Keep<InsiderDialogUi>(insider, currencies, staffModels);
@@ -144,8 +163,8 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Keep<SoundSettings>(sound.widgets, audio);
   Keep<NotationSettings>(NotationSettings::Build(tree, sound.widgets.soundDialog),
                          services.Notations(), &audio);
-  Join(Keep<PrivacyPolicy>(PrivacyPolicy::Build(tree, root), model.Store(), audio,
-                           services.App(), settings.PrivacyPolicyAddress(), settings.TermsAddress()));
+  Join(Keep<PrivacyPolicy>(PrivacyPolicy::Build(tree, root), model.Store(), audio, services.App(),
+                           settings.PrivacyPolicyAddress(), settings.TermsAddress()));
   Keep<ExitDetector>(ExitDetector::Build(tree, root), audio, services.App(), model.Loop());
 
   // What moves for its looks: every hint arrow of the scene, and content's pictures on the
@@ -156,15 +175,6 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
     if (arrow != nullptr) _hintArrows.push_back(arrow);
   }
   Keep<SceneMotion>(tree, model.Loop(), motion, _hintArrows);
-
-  // A dialog with buttons blocks presses on what lies beneath it, and a dialog made later lies
-  // above one made before (the shortage dialog over the hire dialog that stays open); each view's
-  // Build says so of its dialog. The tutorial's hints never catch presses.
-  for (const char* dialog : {"manager-dialog/dialog", "optimizer-dialog/dialog",
-                             "insider-dialog/dialog", "future-income-dialog/window",
-                             "offline-income-dialog/window"}) {
-    tree.GetAny(dialog).SetBlocksPressesBeneath(true);
-  }
 
   // Last of the creation phase: every view is told whether it is visible before any start.
   Join(_announcer);

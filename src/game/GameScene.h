@@ -16,17 +16,17 @@
 
 namespace tycoon {
 
-// The game's views: built on the widget tree from content by the builders of src/game, joined
-// to the models and services, and told whether they are visible once every object's creation
+// The game's views: each makes its widgets on the widget tree (its static Build), joined to the
+// models and services, and told whether they are visible once every object's creation
 // phase has run and before any start phase. Made after the model and the services and before
 // the model's Start; they must outlive it.
 //
 //   GameScene scene(model, services, tree, strings, pictures, motion, settings);
 //   model.Start();   // creation phases, then visibility told, then start phases
 //
-// Adding a view: call its builder in the constructor, under the parent its place in the scene
-// asks for, and Keep() the view. Views that take part in the start phases are also added to the
-// model's scene (Join).
+// Adding a view (docs/structure.md, "Adding a panel or a dialog"): call its Build in the
+// constructor, under the parent its place in the scene asks for, and Keep() the view. Views that
+// take part in the start phases are also added to the model's scene (Join).
 class GameScene {
  public:
   GameScene(GameModel& model, GameServices& services, WidgetTree& tree, StringTables& strings,

@@ -28,7 +28,7 @@ Switch MakeSwitch(WidgetTree& tree, Widget& dialog, const std::string& name,
 }  // namespace
 
 SoundSettings::Built SoundSettings::Build(WidgetTree& tree, Widget& parent,
-                                                        const ServiceSettings::SwitchLook& look) {
+                                          const ServiceSettings::SwitchLook& look) {
   Object& view = tree.CreatePanel(parent, "sound-settings");
   Button& open = tree.Create<Button>(view, "open-button");
   Object& dialog = tree.Create<Object>(view, "dialog");

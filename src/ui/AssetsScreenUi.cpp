@@ -10,11 +10,54 @@
 namespace tycoon {
 
 const std::array<AssetsScreenUi::TabConstants, 4> AssetsScreenUi::Constants{{
-    {CoinsScreenIndex, CoinsScreen, DialogController::CurrentScreenEnum::CoinsScreen},
-    {NftScreenIndex, NftScreen, DialogController::CurrentScreenEnum::NftScreen},
-    {IcoScreenIndex, IcoScreen, DialogController::CurrentScreenEnum::IcoScreen},
-    {BusinessScreenIndex, BusinessScreen, DialogController::CurrentScreenEnum::BusinessScreen},
+    {CoinsScreenIndex, "coins", CoinsScreen, DialogController::CurrentScreenEnum::CoinsScreen},
+    {NftScreenIndex, "nft", NftScreen, DialogController::CurrentScreenEnum::NftScreen},
+    {IcoScreenIndex, "ico", IcoScreen, DialogController::CurrentScreenEnum::IcoScreen},
+    {BusinessScreenIndex, "business", BusinessScreen,
+     DialogController::CurrentScreenEnum::BusinessScreen},
 }};
+
+AssetsScreenUi::Built AssetsScreenUi::Build(WidgetTree& tree, Widget& parent, const Layout& layout,
+                                            const Pictures& pictures) {
+  Object& screen = tree.CreatePanel(parent, "assets-screen");
+  std::vector<Button*> buttons;
+  std::vector<Image*> images;
+  for (std::size_t t = 0; t < Constants.size(); ++t) {
+    const std::string name(Constants[t].idStem);
+    Button& button = tree.Create<Button>(screen, name + "-button");
+    Image& image = tree.Create<Image>(button, name + "-image");
+    image.SetPicture(t == 0 ? pictures.selectedSprite : pictures.unselectedSprite);
+    button.SetSelected(t == 0);
+    buttons.push_back(&button);
+    images.push_back(&image);
+  }
+
+  std::vector<LockCover> locks;
+  std::vector<Widget*> mineParents(layout.mines.size());
+  std::vector<Widget*> panels;
+  for (std::size_t t = 0; t < Constants.size(); ++t) {
+    Object& panel = tree.CreatePanel(screen, std::string(Constants[t].idStem) + "-panel");
+    panel.SetActive(t == 0);
+    Object& whole = tree.Create<Object>(panel, "content");
+    Object& firstHalf = tree.Create<Object>(whole, "first-half");
+    Object& secondHalf = tree.Create<Object>(whole, "second-half");
+    for (std::size_t i = 0; i < layout.locks.size(); ++i) {
+      const Layout::Lock& lock = layout.locks[i];
+      if (lock.tab != t) continue;
+      locks.push_back(LockCover{
+          i, LockUI::Build(tree, lock.wholeTab ? static_cast<Widget&>(panel) : whole,
+                           lock.wholeTab ? static_cast<Widget&>(whole) : secondHalf, lock.saveId)});
+    }
+    for (std::size_t m = 0; m < layout.mines.size(); ++m) {
+      if (layout.mines[m].tab != t) continue;
+      mineParents[m] = layout.mines[m].firstHalf ? &firstHalf : &secondHalf;
+    }
+    panels.push_back(&panel);
+  }
+  const auto tabAt = [&](std::size_t t) { return Tab{*buttons[t], *images[t], *panels[t]}; };
+  return Built{Widgets{screen, {tabAt(0), tabAt(1), tabAt(2), tabAt(3)}}, std::move(locks),
+               std::move(mineParents)};
+}
 
 AssetsScreenUi::AssetsScreenUi(Widgets widgets, Pictures pictures, Models models)
     : _widgets(widgets),

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/SceneObject.h"
 #include "engine/Subscriptions.h"
 #include "toolkit/Button.h"
 #include "toolkit/Image.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
+#include "ui/LockUI.h"
 #include "ui/model/DialogController.h"
 
 namespace tycoon {
@@ -57,6 +60,46 @@ class AssetsScreenUi : public SceneObject {
     Analytics::GameAnalytics& analytics;
   };
 
+  // Where content puts the locks and the mines; a tab is 0 (Coins) to 3 (Business).
+  struct Layout {
+    struct Lock {
+      std::int32_t saveId;
+      std::size_t tab;
+      bool wholeTab;  // else it covers the tab's second half
+    };
+    struct Mine {
+      std::size_t tab;
+      bool firstHalf;
+    };
+    std::vector<Lock> locks;  // in content order
+    std::vector<Mine> mines;  // in content order
+  };
+  struct LockCover {
+    std::size_t lockIndex;  // in the layout's lock list
+    LockUI::Widgets widgets;
+  };
+  struct Built {
+    Widgets screen;
+    std::vector<LockCover> locks;
+    std::vector<Widget*> mineParents;  // by mine index
+  };
+
+  // The four tab buttons and the four tab panels, each split into the halves a lock can cover,
+  // with a cover (LockUI::Build) for every lock where the layout puts it; mine panels go under
+  // mineParents[mine index]. Every lock covers a different part (ContentLoader checks it).
+  //
+  // Ids (<tab> is coins, nft, ico or business):
+  //   assets-screen                    the screen
+  //   assets-screen/<tab>-button       a tab button; assets-screen/<tab>-image its picture
+  //   <tab>-panel                      a tab panel; only coins-panel is shown at first
+  //   <tab>-panel/content              the whole tab: what a whole-tab lock covers
+  //   <tab>-panel/first-half           the first ceil(n/2) mines of the tab, in content order
+  //   <tab>-panel/second-half          the others: what a second-half lock covers
+  //   lock-<save id>                   a lock's cover, under <tab>-panel for a whole tab, under
+  //                                    <tab>-panel/content for a second half
+  static Built Build(WidgetTree& tree, Widget& parent, const Layout& layout,
+                     const Pictures& pictures);
+
   AssetsScreenUi(Widgets widgets, Pictures pictures, Models models);
   AssetsScreenUi(const AssetsScreenUi&) = delete;
   AssetsScreenUi& operator=(const AssetsScreenUi&) = delete;
@@ -67,6 +110,7 @@ class AssetsScreenUi : public SceneObject {
  private:
   struct TabConstants {
     std::int32_t index;
+    std::string_view idStem;  // "coins": assets-screen/coins-button, coins-panel
     std::string_view screenName;
     DialogController::CurrentScreenEnum dialogScreen;
   };

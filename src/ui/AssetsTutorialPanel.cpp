@@ -6,8 +6,7 @@
 
 namespace tycoon {
 
-AssetsTutorialPanel::Widgets AssetsTutorialPanel::Build(WidgetTree& tree,
-                                                               Widget& assetsScreen) {
+AssetsTutorialPanel::Widgets AssetsTutorialPanel::Build(WidgetTree& tree, Widget& assetsScreen) {
   Object& view = tree.CreatePanel(assetsScreen, "assets-tutorial-panel");
   Object& dialog = tree.Create<Object>(view, "dialog");
   Text& text = tree.Create<Text>(dialog, "dialog-text");

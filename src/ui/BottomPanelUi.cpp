@@ -8,8 +8,7 @@
 
 namespace tycoon {
 
-Image& BottomPanelUi::BuildBackground(WidgetTree& tree, Widget& parent,
-                                      const Pictures& pictures) {
+Image& BottomPanelUi::BuildBackground(WidgetTree& tree, Widget& parent, const Pictures& pictures) {
   Image& background = tree.CreatePanel<Image>(parent, "background");
   background.SetPicture(pictures.assetsBackground);
   return background;
@@ -29,8 +28,8 @@ BottomPanelUi::Widgets BottomPanelUi::Build(WidgetTree& tree, Widget& parent, Wi
   investors.SetSelected(false);
   assetsScreen.SetActive(true);
   investorsScreen.SetActive(false);
-  return Widgets{panel,          assets,      investors,      assetsScreen,
-                                investorsScreen, assetsImage, investorsImage, background};
+  return Widgets{panel,           assets,      investors,      assetsScreen,
+                 investorsScreen, assetsImage, investorsImage, background};
 }
 
 BottomPanelUi::BottomPanelUi(Widgets widgets, Pictures pictures, Models models)

@@ -12,6 +12,9 @@ class InsiderDialogUi : public StaffHireDialog<InsiderAsset> {
  public:
   static constexpr std::int32_t TutorialArrowLevel = 5;
 
+  // Panel "insider-dialog" (see StaffDialogWidgets::Build).
+  static Widgets Build(WidgetTree& tree, Widget& parent);
+
   InsiderDialogUi(const Widgets& widgets, Pictures pictures, const Models& models);
 };
 

@@ -11,6 +11,20 @@
 
 namespace tycoon {
 
+LockUI::Widgets LockUI::Build(WidgetTree& tree, Widget& parent, Widget& covered,
+                              std::int32_t saveId) {
+  Object& object = tree.CreatePanel(parent, "lock", std::to_string(saveId));
+  Object& cover = tree.Create<Object>(object, "cover");
+  Text& cost = tree.Create<Text>(cover, "cost-text");
+  Button& unlock = tree.Create<Button>(cover, "unlock-button");
+  Image& image = tree.Create<Image>(unlock, "unlock-image");
+  Text& afford = tree.Create<Text>(cover, "afford-text");
+  covered.SetActive(false);
+  Widgets widgets{object, cover, covered, unlock, image, cost};
+  widgets.affordText = &afford;
+  return widgets;
+}
+
 LockUI::LockUI(Widgets widgets, Pictures pictures, Lock& lock)
     : LockUI(widgets, std::move(pictures), lock, Instruments{}) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Subscriptions.h"
@@ -8,6 +9,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/Text.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -42,6 +44,17 @@ class LockUI {
     std::string availableButtonImage;
     std::string unavailableButtonImage;
   };
+
+  // A lock's cover beside what it keeps closed, as panel "lock-<save id>"; both start in the
+  // locked state until the lock says (the covered part hidden).
+  //
+  //   lock-4                       the cover's panel, beside what it covers
+  //     cover                      shown while locked
+  //       cost-text                the price
+  //       unlock-button            pays the price
+  //         unlock-image           its picture says whether the price is affordable
+  //       afford-text              when the price is affordable at the income now
+  static Widgets Build(WidgetTree& tree, Widget& parent, Widget& covered, std::int32_t saveId);
 
   LockUI(Widgets widgets, Pictures pictures, Lock& lock);
   LockUI(Widgets widgets, Pictures pictures, Lock& lock, Instruments instruments);

@@ -4,6 +4,10 @@
 
 namespace tycoon {
 
+ManagerDialogUI::Widgets ManagerDialogUI::Build(WidgetTree& tree, Widget& parent) {
+  return StaffDialogWidgets::Build(tree, parent, "manager-dialog", false);
+}
+
 ManagerDialogUI::ManagerDialogUI(const Widgets& widgets, Pictures pictures, const Models& models)
     : StaffHireDialog(widgets, std::move(pictures), models,
                       Member{&DialogController::ManagerDialogEvent,

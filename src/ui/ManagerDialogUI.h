@@ -11,6 +11,9 @@ class ManagerDialogUI : public StaffHireDialog<ManagerAsset> {
  public:
   static constexpr std::int32_t TutorialArrowLevel = 4;
 
+  // Panel "manager-dialog" (see StaffDialogWidgets::Build).
+  static Widgets Build(WidgetTree& tree, Widget& parent);
+
   ManagerDialogUI(const Widgets& widgets, Pictures pictures, const Models& models);
 };
 

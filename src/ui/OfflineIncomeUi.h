@@ -7,8 +7,10 @@
 #include "rewards/RewardType.h"
 #include "toolkit/Button.h"
 #include "toolkit/Group.h"
+#include "toolkit/StringLocalizer.h"
 #include "toolkit/Text.h"
 #include "toolkit/Widget.h"
+#include "toolkit/WidgetTree.h"
 
 namespace tycoon {
 
@@ -31,6 +33,24 @@ class OfflineIncomeUi {
     Widget& loadingAdStatus;
     Text& offlineIncomeText;
   };
+
+  // The offline-income dialog's widgets; the window starts hidden. The video button stands in a
+  // group that dims it while no video is ready.
+  //
+  //   offline-income-dialog                     the view's object, always active
+  //   offline-income-dialog/window              the dialog
+  //   offline-income-dialog/title               text "offline_income_title_key"
+  //   offline-income-dialog/explanation         text "offline_income_explanation_key"
+  //   offline-income-dialog/amount-text         the amount earned away
+  //   offline-income-dialog/collect-button      collect the amount once
+  //   offline-income-dialog/collect-label       text "offline_income_collect_key"
+  //   offline-income-dialog/video-group         group
+  //   offline-income-dialog/video-button        three times for a video, in the group
+  //   offline-income-dialog/video-label         text "offline_income_video_key"
+  //   offline-income-dialog/loading             loading indicator (a picture)
+  //   offline-income-dialog/gold-button         three times for 5 gold
+  //   offline-income-dialog/gold-label          text "offline_income_gold_key"
+  static Widgets Build(WidgetTree& tree, Widget& parent, StringLocalizer& localizer);
 
   OfflineIncomeUi(Widgets widgets, Deposit& deposit, Appoint& appoint, SoundEffects& audioPlayer,
                   RewardAnalytics& analytics);

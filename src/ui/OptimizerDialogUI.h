@@ -11,6 +11,9 @@ class OptimizerDialogUI : public StaffHireDialog<OptimizerAsset> {
  public:
   static constexpr std::int32_t TutorialArrowLevel = 6;
 
+  // Panel "optimizer-dialog" (see StaffDialogWidgets::Build).
+  static Widgets Build(WidgetTree& tree, Widget& parent);
+
   OptimizerDialogUI(const Widgets& widgets, Pictures pictures, const Models& models);
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Event.h"
 #include "engine/Subscriptions.h"
@@ -15,7 +16,7 @@ class Appoint;
 class AudioPlayer;
 class TutorialStateMachine;
 
-// The widgets of one of the three dialogs (game/StaffDialogBuilder makes them).
+// The widgets of one of the three dialogs.
 struct StaffDialogWidgets {
   Widget& view;  // listens while this is visible
   Widget& dialog;
@@ -30,6 +31,26 @@ struct StaffDialogWidgets {
   Image& iconCurrency;
   Image& iconAd;
   Widget& tutorialArrow;
+
+  // Makes the widgets of one staff hire dialog under the parent, as panel "manager-dialog",
+  // "optimizer-dialog" or "insider-dialog" (each dialog's Build names its own):
+  //
+  //   manager-dialog               the view's own object: always shown, so that it hears requests
+  //     dialog                     the dialog itself, hidden until a mine asks for it
+  //       staff-image              the offer's picture
+  //       name-text                the offer's name
+  //       multiplier-text          insider only: "X2"
+  //       buy-group                fades the buy button while it is off
+  //         buy-button             asks the mine to hire
+  //           price-text           the price ("1.50 K"), empty for a video offer
+  //           currency-icon        money or gold
+  //           ad-icon              shown instead for an offer paid by a video
+  //       ok-button                shown instead of the buy button once hired
+  //       close-button             closes the dialog
+  //       loading-ad-status        a video offer whose video is not ready yet
+  //       tutorial-arrow           the tutorial's hint into this dialog
+  static StaffDialogWidgets Build(WidgetTree& tree, Widget& parent, std::string_view panelName,
+                                  bool withMultiplier);
 };
 
 // Authored pictures of the currency icon beside a price.

@@ -9,7 +9,6 @@
 #include "economy/BuyQuantityChoice.h"
 #include "economy/EconomyWorld.h"
 #include "economy/IncomeRate.h"
-#include "game/MinePanelBuilder.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "platform/MemoryStringTables.h"
 #include "services/NotationChoice.h"
@@ -45,7 +44,7 @@ class MineFiguresTest : public ::testing::Test {
     Mine& mine = world.AddMine(std::move(data));
     MineUi::Instruments instruments{&choice, &rate, &world.deposit, &words, &notation};
     panels.push_back(std::make_unique<MineUi>(
-        MinePanelBuilder::Build(tree, tab, mine.SaveId(), false),
+        MineUi::Build(tree, tab, mine.SaveId(), false),
         MineUi::Pictures{"i", "m", "o", "ui/open-disabled", "ui/open-enabled"}, mine, localizer,
         world.loop, instruments));
     return mine;

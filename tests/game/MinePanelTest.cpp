@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "economy/EconomyWorld.h"
-#include "game/MinePanelBuilder.h"
 #include "platform/MemoryStringTables.h"
 #include "toolkit/StringLocalizer.h"
 #include "toolkit/WidgetTree.h"
@@ -35,9 +34,8 @@ class MinePanelTest : public ::testing::Test {
  protected:
   Mine& AddMine(MineData data, bool tutorial = false) {
     Mine& mine = world.AddMine(std::move(data), tutorial);
-    panels.push_back(std::make_unique<MineUi>(
-        MinePanelBuilder::Build(tree, tab, mine.SaveId(), tutorial), Pictures(), mine, localizer,
-        world.loop));
+    panels.push_back(std::make_unique<MineUi>(MineUi::Build(tree, tab, mine.SaveId(), tutorial),
+                                              Pictures(), mine, localizer, world.loop));
     return mine;
   }
   // As the game does it: views told what is visible, then every start phase.
@@ -215,7 +213,7 @@ TEST_F(MinePanelTest, HidingInTheMiddleOfACycleResumesTheBarOverTheSecondsLeft) 
     WidgetTree caseTree;
     Object& caseTab = caseTree.CreatePanel(caseTree.Root(), "coins-tab");
     Mine& mine = caseWorld.AddMine(AuthoredMine(2, "20", "1500", 4));
-    MineUi panel(MinePanelBuilder::Build(caseTree, caseTab, 2, false), Pictures(), mine, localizer,
+    MineUi panel(MineUi::Build(caseTree, caseTab, 2, false), Pictures(), mine, localizer,
                  caseWorld.loop);
     caseTree.AnnounceVisibility();
     caseWorld.Start();
@@ -284,8 +282,7 @@ TEST_F(MinePanelTest, TextsAskedForBeforeTheTablesArriveLandUnlessDigitsCameSinc
   StringLocalizer lateLocalizer(late);
   SaveOpenMine(store, 2, false);
   Mine& mine = world.AddMine(AuthoredMine(2, "20", "1500", 1));
-  MineUi panel(MinePanelBuilder::Build(tree, tab, 2, false), Pictures(), mine, lateLocalizer,
-               world.loop);
+  MineUi panel(MineUi::Build(tree, tab, 2, false), Pictures(), mine, lateLocalizer, world.loop);
   Start();
   Frame();
   ASSERT_TRUE(tree.Press("mine-2/click-button"));
@@ -306,7 +303,7 @@ TEST_F(MinePanelTest, TextsAskedForBeforeTheTablesArriveLandUnlessDigitsCameSinc
   WidgetTree secondTree;
   Object& secondTab = secondTree.CreatePanel(secondTree.Root(), "coins-tab");
   Mine& third = second.AddMine(AuthoredMine(3, "20", "1500", 1));
-  MineUi thirdPanel(MinePanelBuilder::Build(secondTree, secondTab, 3, false), Pictures(), third,
+  MineUi thirdPanel(MineUi::Build(secondTree, secondTab, 3, false), Pictures(), third,
                     laterLocalizer, second.loop);
   secondTree.AnnounceVisibility();
   second.Start();

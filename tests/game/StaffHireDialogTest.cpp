@@ -9,7 +9,6 @@
 #include "economy/SaveKeys.h"
 #include "game/GameModel.h"
 #include "game/GameServices.h"
-#include "game/StaffDialogBuilder.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
@@ -66,7 +65,7 @@ class StaffHireDialogTest : public ::testing::Test {
   template <typename Dialog>
   std::unique_ptr<Dialog> Make(const char* panel, bool withMultiplier = false) {
     return std::make_unique<Dialog>(
-        StaffDialogBuilder::Build(tree, tree.Root(), panel, withMultiplier), Currencies(),
+        StaffDialogWidgets::Build(tree, tree.Root(), panel, withMultiplier), Currencies(),
         Models());
   }
   StaffDialogModels Models() {
@@ -76,6 +75,12 @@ class StaffHireDialogTest : public ::testing::Test {
     manager = Make<ManagerDialogUI>("manager-dialog");
     optimizer = Make<OptimizerDialogUI>("optimizer-dialog");
     insider = Make<InsiderDialogUi>("insider-dialog", true);
+    // Each dialog is tried on its own here, one pressed while another stands open: what a dialog
+    // blocks beneath it is the whole scene's to test.
+    for (const char* dialog :
+         {"manager-dialog/dialog", "optimizer-dialog/dialog", "insider-dialog/dialog"}) {
+      tree.GetAny(dialog).SetBlocksPressesBeneath(false);
+    }
     tree.AnnounceVisibility();
     model.Start();
   }

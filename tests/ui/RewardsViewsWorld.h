@@ -19,9 +19,6 @@
 #include "economy/SaveKeys.h"
 #include "economy/SoundEffects.h"
 #include "engine/Subscriptions.h"
-#include "game/AdvertisingPanelBuilder.h"
-#include "game/FutureIncomeDialogBuilder.h"
-#include "game/OfflineIncomeDialogBuilder.h"
 #include "platform/MemoryStringTables.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/ScriptedAdSdk.h"
@@ -96,6 +93,11 @@ class RewardsViewsWorld {
     store.SetString(SaveKeys::MoneyKey, "0");
     // A player who watches every video to its end, unless a test says otherwise.
     sdk.WatchEveryVideo(true);
+    // Each view is tried on its own here, the ad panel pressed while a dialog stands open: what
+    // a dialog blocks beneath it is the whole scene's to test.
+    for (const char* dialog : {"future-income-dialog/window", "offline-income-dialog/window"}) {
+      tree.GetAny(dialog).SetBlocksPressesBeneath(false);
+    }
   }
   ~RewardsViewsWorld() { MainThreadDispatcher::DestroyInstance(); }
   RewardsViewsWorld(const RewardsViewsWorld&) = delete;
@@ -149,12 +151,12 @@ class RewardsViewsWorld {
   MemoryStringTables tables{{TestTable()}};
   StringLocalizer localizer{tables};
   WidgetTree tree;
-  AdvertisingPanelUi panel{AdvertisingPanelBuilder::Build(tree, tree.Root(), localizer), appoint,
+  AdvertisingPanelUi panel{AdvertisingPanelUi::Build(tree, tree.Root(), localizer), appoint,
                            accelerator, partners, localizer};
-  FutureIncomeUi futureDialog{FutureIncomeDialogBuilder::Build(tree, tree.Root(), localizer),
-                              deposit, appoint, partners};
-  OfflineIncomeUi offlineDialog{OfflineIncomeDialogBuilder::Build(tree, tree.Root(), localizer),
-                                deposit, appoint, partners, partners};
+  FutureIncomeUi futureDialog{FutureIncomeUi::Build(tree, tree.Root(), localizer), deposit, appoint,
+                              partners};
+  OfflineIncomeUi offlineDialog{OfflineIncomeUi::Build(tree, tree.Root(), localizer), deposit,
+                                appoint, partners, partners};
 
  private:
   Subscriptions _dispatch;
