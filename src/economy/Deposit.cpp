@@ -57,7 +57,7 @@ void Deposit::Start() {
   GoldEvent.Raise(_gold);
   InvestorsEvent.Raise(_investors);
 
-  CountOfflineMoney();
+  CountOffline();
 
   // CheckIncomePerSecond
   _routines.Start([this]() -> RoutineWait {
@@ -82,6 +82,11 @@ void Deposit::Start() {
 }
 
 void Deposit::CountOfflineMoney() {
+  ReturnedFromAway.Raise();
+  CountOffline();
+}
+
+void Deposit::CountOffline() {
   // The offline time is fixed now, the mines are asked 1.5 s later, when every mine has loaded
   // its saved state.
   auto passed = std::make_shared<std::optional<std::int32_t>>();
@@ -134,6 +139,7 @@ void Deposit::GetIncomeMoney(const BigRational& amount) {
     _money += amount;
     SaveMoneyChangeAndNotify();
   }
+  MoneyEarned.Raise(amount);
   PayDeferredIncome();
 }
 
@@ -219,16 +225,15 @@ void Deposit::SaveInvestorsChangeAndNotify() {
   InvestorsEvent.Raise(_investors);
 }
 
-void Deposit::GetOfflineIncome() {
-  if (auto paid = _offers.CollectOffline(1)) GetIncomeMoney(*paid);
-}
+void Deposit::GetOfflineIncome() { CollectOffline(1); }
+void Deposit::GetDoubleOfflineIncome() { CollectOffline(2); }
+void Deposit::GetTripleOfflineIncome() { CollectOffline(3); }
 
-void Deposit::GetDoubleOfflineIncome() {
-  if (auto paid = _offers.CollectOffline(2)) GetIncomeMoney(*paid);
-}
-
-void Deposit::GetTripleOfflineIncome() {
-  if (auto paid = _offers.CollectOffline(3)) GetIncomeMoney(*paid);
+void Deposit::CollectOffline(std::int32_t factor) {
+  if (auto paid = _offers.CollectOffline(factor)) {
+    GetIncomeMoney(*paid);
+    OfflineCollected.Raise(*paid);
+  }
 }
 
 void Deposit::CountFutureIncome(std::int32_t seconds) {
@@ -248,7 +253,11 @@ void Deposit::AddInvestors(const BigRational& n) {
   SaveInvestorsChangeAndNotify();
 }
 
-void Deposit::AddInvestorsByGold(const BigRational& n) { AddInvestors(n); }
+void Deposit::AddInvestorsByGold(const BigRational& n) {
+  const BigRational count = n;
+  AddInvestors(count);
+  InvestorsBought.Raise(count, Currency::Gold);
+}
 
 void Deposit::AddInvestorsByMoney(const BigRational& n) {
   // Copies: the caller's values may be the very ones this purchase changes.
@@ -258,6 +267,7 @@ void Deposit::AddInvestorsByMoney(const BigRational& n) {
   AddInvestors(count);
   for (Mine* mine : _mineSums.Mines()) mine->ResetProgress();
   for (Lock* lock : _lockArray) lock->LockScreen();
+  InvestorsBought.Raise(count, Currency::Money);
 }
 
 }  // namespace tycoon

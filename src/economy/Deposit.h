@@ -80,6 +80,9 @@ class Deposit : public SceneObject {
   // Told by a mine whenever its income per second, or its open or automated flag, changes: the
   // half-second sums are counted again only then.
   void OnMineIncomeChanged() { _mineSums.OnMineIncomeChanged(); }
+  // What the automated open mines earn per second together, before the investors multiplier
+  // and the accelerator; counted again only after such a change.
+  const BigRational& AutomatedIncomePerSecond() const { return _mineSums.Sum(true); }
 
   // Offline income, counted 1.5 s after start. CountOfflineMoney counts again, exactly as at a
   // start, for a game that was away without being closed (a page hidden and shown again). While
@@ -101,6 +104,10 @@ class Deposit : public SceneObject {
   };
   // Raised just before OfflineIncomeEvent, only when the count earned something.
   Event<const OfflineCount&> OfflineCounted;
+  // A count of the time away after the start's own (a game shown again after a while).
+  Event<> ReturnedFromAway;
+  // The offline income paid when collected, with its factor (1, 2 or 3).
+  Event<const BigRational&> OfflineCollected;
 
   // Future income: what the automated mines earn in the given seconds.
   void CountFutureIncome(std::int32_t seconds);
@@ -128,6 +135,10 @@ class Deposit : public SceneObject {
   Event<const BigRational&> IncomePerSecond;
   Event<const BigRational&> IncomeAfterInvestorsPerSecond;
   Event<const BigRational&, const BigRational&> MoneyInvestorsPurchase;
+  // Every amount of income added to money (mines, offline and future income), once it is added.
+  Event<const BigRational&> MoneyEarned;
+  // After an investor purchase: how many, and paid with all the money (a reset) or with gold.
+  Event<const BigRational&, Currency> InvestorsBought;
 
  private:
   // A one-permit, non-reentrant guard that makes a change of money, its save and its money event
@@ -148,6 +159,8 @@ class Deposit : public SceneObject {
 
   void GetIncomeMoney(const BigRational& amount);
   void PayDeferredIncome();
+  void CountOffline();
+  void CollectOffline(std::int32_t factor);
   void SaveMoneyChangeAndNotify();
   void SaveGoldChangeAndNotify();
   void SaveInvestorsChangeAndNotify();

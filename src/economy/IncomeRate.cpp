@@ -22,12 +22,8 @@ void IncomeRate::Start() {
 void IncomeRate::Count() {
   // Nobody shows it (the simulator, a game without views): not worth its store reads.
   if (Counted.SubscriberCount() == 0) return;
-  BigRational sum = BigRational::Zero();
-  // Every mine of the list, the last one too: it earns like the others.
-  for (const Mine* mine : _deposit.Mines()) {
-    if (mine->IsOpened() && mine->IsAutomated()) sum = sum + mine->GetIncomePerSecond();
-  }
-  _perSecond = Scaled(std::move(sum));
+  // Every mine of the list, the last one too: it earns like the others (the wallet's sum).
+  _perSecond = Scaled(_deposit.AutomatedIncomePerSecond());
   Counted.Raise(_perSecond);
 }
 

@@ -48,6 +48,28 @@ class SaveKeys {
   TYCOON_SAVE_KEY(BuyQuantityKey);
   TYCOON_SAVE_KEY(NotationKey);
 
+  // The statistics of play: money earned in all and since the last investor reset, time played,
+  // sessions, investor purchases by reset and by gold, videos watched by reward, the best income
+  // per second, the largest offline collection, the first start (or, for a save older than
+  // these counts, when counting began).
+  TYCOON_SAVE_KEY(MoneyEarnedKey);
+  TYCOON_SAVE_KEY(RunMoneyEarnedKey);
+  TYCOON_SAVE_KEY(PlayedSecondsKey);
+  TYCOON_SAVE_KEY(SessionsKey);
+  TYCOON_SAVE_KEY(ResetPurchasesKey);
+  TYCOON_SAVE_KEY(GoldPurchasesKey);
+  TYCOON_SAVE_KEY(AcceleratorVideosKey);
+  TYCOON_SAVE_KEY(GoldVideosKey);
+  TYCOON_SAVE_KEY(OfflineVideosKey);
+  TYCOON_SAVE_KEY(FutureVideosKey);
+  TYCOON_SAVE_KEY(ManagerVideosKey);
+  TYCOON_SAVE_KEY(OptimizerVideosKey);
+  TYCOON_SAVE_KEY(InsiderVideosKey);
+  TYCOON_SAVE_KEY(BestIncomeKey);
+  TYCOON_SAVE_KEY(LargestOfflineKey);
+  TYCOON_SAVE_KEY(FirstStartKey);
+  TYCOON_SAVE_KEY(CountedSinceKey);
+
   // Tutorial and privacy consent.
   TYCOON_SAVE_KEY(TutorialLevelKey);
   TYCOON_SAVE_KEY(PrivacyPolicyKey);

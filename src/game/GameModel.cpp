@@ -22,15 +22,21 @@ GameModel::GameModel(GameContent content, KeyValueStore& store, const UtcClock& 
   _buyQuantity = &_scene.Create<BuyQuantityChoice>(_store);
   _incomeRate = &_scene.Create<IncomeRate>(*_deposit, routines);
   _offlineSummary = std::make_unique<OfflineSummary>(*_deposit);
+  _statistics = &_scene.Create<PlayStatistics>(_store, _clock, routines, *_deposit, *_incomeRate);
   EconomyPartners partners;
   partners.tutorialStateMachine = _tutorial;  // only the mine with save id 1 acts on it
   partners.dialogController = _dialogController;
   SetPartners(partners);
-  _subscriptions.Add(_frameLoop.EndOfFramePhase, [this] { _store.Commit(); });
+  _subscriptions.Add(_frameLoop.EndOfFramePhase, [this] { Commit(); });
 }
 
 GameModel::~GameModel() {
   _subscriptions.Clear();
+  Commit();
+}
+
+void GameModel::Commit() {
+  _statistics->Flush();
   _store.Commit();
 }
 

@@ -21,6 +21,7 @@
 #include "game/GameContent.h"
 #include "platform/KeyValueStore.h"
 #include "ui/model/DialogController.h"
+#include "ui/model/PlayStatistics.h"
 #include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
@@ -69,10 +70,13 @@ class GameModel {
   BuyQuantityChoice& LevelsPerPress() { return *_buyQuantity; }
   IncomeRate& Income() { return *_incomeRate; }
   OfflineSummary& AwaySummary() { return *_offlineSummary; }
+  PlayStatistics& Statistics() { return *_statistics; }
   // The mine with this save id, if any.
   Mine* FindMine(std::int32_t saveId);
 
  private:
+  void Commit();
+
   GameContent _content;
   KeyValueStore& _store;
   const UtcClock& _clock;
@@ -85,6 +89,7 @@ class GameModel {
   DialogController* _dialogController = nullptr;
   BuyQuantityChoice* _buyQuantity = nullptr;
   IncomeRate* _incomeRate = nullptr;
+  PlayStatistics* _statistics = nullptr;
   std::unique_ptr<OfflineSummary> _offlineSummary;
   EconomyPartners _partners;
   Subscriptions _subscriptions;

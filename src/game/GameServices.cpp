@@ -28,6 +28,7 @@ GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
                                     Analytics::GameAnalytics::Registered(),
                                     MainThreadDispatcher::Queue());
   _notation = &scene.Create<NotationChoice>(model.Store());
+  model.Statistics().SetAds(_appoint);
 
   EconomyPartners partners = model.Partners();
   partners.incomeMultiplier = _incomeMultiplier;
@@ -47,6 +48,7 @@ GameServices::~GameServices() {
   partners.analytics = nullptr;
   partners.audioPlayer = nullptr;
   _model.SetPartners(partners);
+  _model.Statistics().SetAds(nullptr);
 }
 
 }  // namespace tycoon

@@ -9,6 +9,7 @@
 #include "rewards/IncomeMultiplier.h"
 #include "services/NotationChoice.h"
 #include "services/PrivacyPolicy.h"
+#include "ui/model/PlayStatistics.h"
 #include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
@@ -25,6 +26,7 @@ const std::vector<SaveSchema::Owner>& SaveSchema::Owners() {
       {"PrivacyPolicy", PrivacyPolicy::SavedKeys()},
       {"BuyQuantityChoice", BuyQuantityChoice::SavedKeys()},
       {"NotationChoice", NotationChoice::SavedKeys()},
+      {"PlayStatistics", PlayStatistics::SavedKeys()},
   };
   return owners;
 }

@@ -158,7 +158,8 @@ void Appoint::CountVideo(std::int32_t& counter, std::string_view counterKey,
 // Delivery ------------------------------------------------------------------------------------
 
 void Appoint::OnRewardTypeEventReceive() {
-  switch (_currentReward) {
+  const RewardType delivered = _currentReward;
+  switch (delivered) {
     case RewardType::MultiplyMoney: MultiplyMoneyAfterRewarded(); break;
     case RewardType::OfflineIncome: OfflineIncomeAfterRewarded(); break;
     case RewardType::IncreaseGold: IncreaseGoldAfterRewarded(); break;
@@ -168,6 +169,7 @@ void Appoint::OnRewardTypeEventReceive() {
     case RewardType::HireInsider: HireInsiderAfterRewarded(); break;
     case RewardType::None: break;
   }
+  if (delivered != RewardType::None) RewardDelivered.Raise(delivered);
 }
 
 void Appoint::MultiplyMoneyAfterRewarded() {

@@ -87,6 +87,8 @@ class Appoint : public SceneObject,
   Event<> RewardEvent;  // raised on the main thread only
   // A pending reward dropped because its video was not watched to its end (main thread).
   Event<RewardType> RewardCancelledEvent;
+  // A reward paid for a video watched to its end, after it was paid (main thread).
+  Event<RewardType> RewardDelivered;
 
   void Start() override;
 

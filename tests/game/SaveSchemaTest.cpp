@@ -31,7 +31,7 @@ TEST(SaveSchemaTest, EachKeyIsDeclaredOnceByOneOwner) {
     EXPECT_TRUE(key.Name().size() > 3 && key.Name().substr(key.Name().size() - 3) == "Key")
         << key.Name();
   }
-  EXPECT_EQ(names.size(), 24u);
+  EXPECT_EQ(names.size(), 41u);
   // A mine's key with its save id is never another declared key.
   for (const SavedKey& key : AllKeys()) {
     if (key.IsPerObject()) {
