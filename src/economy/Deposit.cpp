@@ -74,9 +74,8 @@ void Deposit::Start() {
   // CheckIncomeAfterInvestorsPerSecond: the multiplier the income would really get, at least 1,
   // so that the figure after a purchase never reads below the income before it.
   _routines.Start([this]() -> RoutineWait {
-    const BigRational m = (_investors + GetInvestorsPurchase()) * _multiplier.IncomeCoefficient();
-    const BigRational& sum = SumIncomePerSecond(false);
-    IncomeAfterInvestorsPerSecond.Raise(m > BigRational::One() ? sum * m : sum);
+    IncomeAfterInvestorsPerSecond.Raise(SumIncomePerSecond(false) *
+                                        GetInvestorsMultiplierAfterPurchase());
     return PublishPeriod;
   });
 }
@@ -246,6 +245,11 @@ void Deposit::GetFutureIncome() {
 }
 
 BigRational Deposit::GetInvestorsPurchase() const { return _investorsPurchase.For(_money); }
+
+BigRational Deposit::GetInvestorsMultiplierAfterPurchase() const {
+  BigRational m = (_investors + GetInvestorsPurchase()) * _multiplier.IncomeCoefficient();
+  return m > BigRational::One() ? m : BigRational::One();
+}
 
 void Deposit::AddInvestors(const BigRational& n) {
   _investors = _investors + n;

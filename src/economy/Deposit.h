@@ -116,6 +116,9 @@ class Deposit : public SceneObject {
 
   // Investors.
   BigRational GetInvestorsPurchase() const;
+  // The investors multiplier once the investors on offer now are bought, at least 1 as the
+  // multiplier itself.
+  BigRational GetInvestorsMultiplierAfterPurchase() const;
   void AddInvestorsByMoney(const BigRational& n);
   void AddInvestorsByGold(const BigRational& n);
 

@@ -82,6 +82,12 @@ class Mine : public SceneObject {
   const std::string& ManagerSprite() const { return _managerAsset._sprite; }
   const std::string& OptimizerSprite() const { return _optimizerAsset._sprite; }
   const std::string& InsiderSprite() const { return _insiderAsset._sprite; }
+  // The three staff offers as authored, and whether each is hired (the manager: IsAutomated).
+  const ManagerAsset& ManagerOffer() const { return _managerAsset; }
+  const OptimizerAsset& OptimizerOffer() const { return _optimizerAsset; }
+  const InsiderAsset& InsiderOffer() const { return _insiderAsset; }
+  bool IsOptimizerHired() const { return _isUpgraded2; }
+  bool IsInsiderHired() const { return _isUpgraded1; }
 
   // Read-only views of the state, for the simulator and tests.
   std::int32_t SaveId() const { return _saveId; }

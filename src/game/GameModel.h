@@ -22,6 +22,7 @@
 #include "platform/KeyValueStore.h"
 #include "ui/model/DialogController.h"
 #include "ui/model/PlayStatistics.h"
+#include "ui/model/PurchaseMarks.h"
 #include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
@@ -71,11 +72,15 @@ class GameModel {
   IncomeRate& Income() { return *_incomeRate; }
   OfflineSummary& AwaySummary() { return *_offlineSummary; }
   PlayStatistics& Statistics() { return *_statistics; }
+  // Whether something can be bought now on each tab (in MineTabs::All order) and on the
+  // Investors screen.
+  PurchaseMarks& Marks() { return *_marks; }
   // The mine with this save id, if any.
   Mine* FindMine(std::int32_t saveId);
 
  private:
   void Commit();
+  std::vector<PurchaseMarks::Tab> MarkedTabs() const;
 
   GameContent _content;
   KeyValueStore& _store;
@@ -90,6 +95,7 @@ class GameModel {
   BuyQuantityChoice* _buyQuantity = nullptr;
   IncomeRate* _incomeRate = nullptr;
   PlayStatistics* _statistics = nullptr;
+  PurchaseMarks* _marks = nullptr;
   std::unique_ptr<OfflineSummary> _offlineSummary;
   EconomyPartners _partners;
   Subscriptions _subscriptions;
