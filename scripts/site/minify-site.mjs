@@ -1,6 +1,7 @@
 // Minifies the assembled site with esbuild: each page's module scripts become one bundle, its
 // style sheet one minified sheet, both named after their content (js/index.0123abcd.js,
-// style.89abcdef.css) and with source maps beside them; the page's own pictures load lazily
+// style.89abcdef.css) and with source maps beside them (the sheet and pictures marked data-inline
+// go into the page itself instead, so that its first paint waits on no download); the page's own pictures load lazily
 // unless marked otherwise; the sound worker's modules are minified where they stand, since the
 // worker loads them by address. The readable modules leave the site (the maps carry them); web/
 // keeps them as they are for developers and the page tests.
@@ -32,8 +33,13 @@ function writeHashed(folder, stem, extension, code, map) {
 
 const scriptTag = /<script type="module" src="([^"]+)"><\/script>\n?/g;
 const sheetTag = /<link rel="stylesheet" href="style\.css">/g;
+// The game page's first paint waits on no download: its sheet and its largest picture, marked
+// data-inline, go into the page itself.
+const inlineSheetTag = /<link rel="stylesheet" href="style\.css" data-inline>/g;
+const inlinePicture = /(<img [^>]*?)src="([^"]+\.svg)"([^>]*\bdata-inline\b[^>]*>)/g;
 
 let sheet = null;
+let sheetCode = null;
 const pages = readdirSync(site).filter((name) => name.endsWith('.html')).sort();
 for (const page of pages) {
   const path = join(site, page);
@@ -67,14 +73,21 @@ for (const page of pages) {
       return `<script type="module" src="js/${name}"></script>\n`;
     });
   }
-  if (sheetTag.test(html)) {
+  if (html.search(sheetTag) >= 0 || html.search(inlineSheetTag) >= 0) {
     if (!sheet) {
       const css = readFileSync(join(site, 'style.css'), 'utf8');
       const result = await esbuild.transform(css, { loader: 'css', minify: true, sourcemap: 'external', sourcefile: 'style.css', target });
-      sheet = writeHashed(site, 'style', 'css', result.code.trimEnd(), result.map);
+      sheetCode = result.code.trimEnd();
+      sheet = writeHashed(site, 'style', 'css', sheetCode, result.map);
     }
     html = html.replace(sheetTag, `<link rel="stylesheet" href="${sheet}">`);
+    if (sheetCode.includes('</style')) throw new Error('the sheet cannot go into a page: it holds "</style"');
+    html = html.replace(inlineSheetTag, () => `<style>${sheetCode}</style>`);
   }
+  html = html.replace(inlinePicture, (_, before, source, after) => {
+    const svg = readFileSync(join(site, source), 'utf8').trim();
+    return `${before}src="data:image/svg+xml,${encodeURIComponent(svg)}"${after}`;
+  });
   // A picture loads when it comes near the screen: those of dialogs and of the other screen wait
   // until they are shown. One that says how it loads is left so, and so are the templates' (a
   // panel is stamped only when its tab is shown, and the first tab's mines are the largest

@@ -24,10 +24,11 @@ async function withServer(port, run) {
 
 test('each kind of file is served with its content type', async () => {
   await withServer(0, async (base) => {
-    // The page's script and sheet carry their content's hash in their names.
+    // The page's script and sheet carry their content's hash in their names (the game page has
+    // its sheet inside, the policy pages link it).
     const index = readFileSync(join(site, 'index.html'), 'utf8');
     const script = index.match(/<script type="module" src="([^"]+)"/)[1];
-    const sheet = index.match(/<link rel="stylesheet" href="([^"]+)"/)[1];
+    const sheet = readFileSync(join(site, 'privacy.html'), 'utf8').match(/<link rel="stylesheet" href="([^"]+)"/)[1];
     const cases = [
       ['/', 'text/html; charset=utf-8'],
       ['/tycoon.wasm', 'application/wasm'],

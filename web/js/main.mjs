@@ -17,7 +17,7 @@ import { createTabs } from './tabs.mjs';
 const params = new URLSearchParams(location.search);
 
 // Asked for at once, before anything waits on them: the string table of the player's language
-// and the list of pictures (the wasm itself is preloaded by the page).
+// and the list of pictures (the page asks for the wasm once its first screen is painted).
 const textsLoading = loadStrings();
 const spritesLoading = loadSpriteNames();
 
@@ -169,9 +169,11 @@ async function start() {
     fail: (message) => { failed = true; showFatal(message); },
     saves: createSavesHost(),
   };
-  // The game's start is one long task: the first screen is painted before it, not after.
-  await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+  // The first screen is painted before the game starts (index.html asks for the wasm then).
+  await (globalThis.tycoonFirstPaint ?? new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+  // (the tycoon/ marks show the start's steps in a profile: bench/lighthouse/start-profile.mjs)
   module = await createTycoon({
+    onRuntimeInitialized: () => performance.mark('tycoon/wasm-ready'),
     host,
     // Beside the page, wherever this module was bundled to.
     locateFile: (name) => new URL(name, document.baseURI).href,
@@ -179,6 +181,10 @@ async function start() {
     printErr: (line) => console.warn(line),
     onAbort: (reason) => showFatal(`The game stopped: ${errorText(reason)}`),
   });
+  performance.mark('tycoon/game-started');
+  // The first screen comes onto the page in slices (binding.mjs); the game plays once it is there.
+  await host.renderer.settled();
+  performance.mark('tycoon/first-screen');
   if (failed) return;
   globalThis.tycoon = module;
   globalThis.tycoonRenderer = host.renderer;

@@ -182,10 +182,12 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
         element.style.setProperty('--sy', round(value[1]));
         break;
       case 'Picture':
-        element.dataset.picture = value;
         if (element.tagName === 'IMG') {
-          if (value) element.src = `${pictureBase}${value}.svg`;
+          // The picture the page already shows stays (the site build may have put it in the page).
+          if (value && element.dataset.picture !== value) element.src = `${pictureBase}${value}.svg`;
+          element.dataset.picture = value;
         } else {
+          element.dataset.picture = value;
           element.style.setProperty('--picture', value ? `url("${pictureBase}${value}.svg")` : 'none');
         }
         break;
