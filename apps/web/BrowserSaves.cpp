@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "game/SaveTransfer.h"
@@ -29,6 +30,11 @@ Json Refused(const std::string& message) { return {{"ok", false}, {"message", me
 
 BrowserSaves* g_saves = nullptr;
 
+SaveBackups& BackupsOf(Game& game) {
+  if (!game.Backups()) throw std::invalid_argument("the saves dialog needs a game with backups");
+  return *game.Backups();
+}
+
 EM_JS(char*, tycoon_saves_input, (), { return tycoonNewString(Module.host.saves.input()); });
 EM_JS(void, tycoon_saves_answer, (const char* json), {
   Module.host.saves.answer(UTF8ToString(json));
@@ -51,16 +57,8 @@ void Reply(F&& ask) {
 
 }  // namespace
 
-BrowserSaves::BrowserSaves(Game& game, const char* storagePrefix)
-    : _game(game),
-      _storagePrefix(storagePrefix),
-      _store(dynamic_cast<CachedKeyValueStore&>(game.Store())),
-      _content(game.Model().Content()),
-      _schedule(_backups, game.Loop(), game.Model().Wallet(), game.Clock(),
-                [this] { return _store.Entries(); },
-                // What the last commit wrote: the game before this frame's changes.
-                [this] { return LocalStorageBackend(_storagePrefix).Open(); }) {
-  _schedule.AtStart();
+BrowserSaves::BrowserSaves(Game& game, CachedKeyValueStore& store, const char* storagePrefix)
+    : _game(game), _storagePrefix(storagePrefix), _store(store), _backups(BackupsOf(game)) {
   g_saves = this;
 }
 
@@ -82,7 +80,7 @@ std::string BrowserSaves::Answer(
   const auto& contents = std::get<SaveText::Contents>(read);
   return Dump({{"ok", true},
                {"gameVersion", contents.gameVersion},
-               {"preview", PreviewJson(SaveTransfer::PreviewOf(contents, _content))}});
+               {"preview", PreviewJson(SaveTransfer::PreviewOf(contents, _backups.Content()))}});
 }
 
 std::string BrowserSaves::Check(const std::string& text) const {

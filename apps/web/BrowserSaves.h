@@ -3,12 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "game/BackupSchedule.h"
 #include "game/Game.h"
-#include "game/GameContent.h"
 #include "game/SaveBackups.h"
 #include "platform/CachedKeyValueStore.h"
-#include "platform/web/LocalStorageShelf.h"
 #include "savefile/SaveText.h"
 
 namespace tycoon {
@@ -18,13 +15,13 @@ namespace tycoon {
 // carried out: the running game kept as a backup first, then stopped, then its save replaced;
 // the page then loads again and the game starts on the new save. The page asks through the
 // exported tycoon_saves_* calls, handing its text over Module.host.saves, and gets one JSON
-// answer back the same way.
+// answer back the same way. The backups are the game's (made with a shelf under ShelfPrefix);
+// `store` is the game's store, whose entries are the whole save.
 class BrowserSaves {
  public:
   static constexpr const char* ShelfPrefix = "tycoon-backups/";
 
-  // Before the game starts: a start long after the last backup makes one of the save as loaded.
-  BrowserSaves(Game& game, const char* storagePrefix);
+  BrowserSaves(Game& game, CachedKeyValueStore& store, const char* storagePrefix);
   ~BrowserSaves();
   BrowserSaves(const BrowserSaves&) = delete;
   BrowserSaves& operator=(const BrowserSaves&) = delete;
@@ -43,10 +40,7 @@ class BrowserSaves {
   Game& _game;
   std::string _storagePrefix;
   CachedKeyValueStore& _store;
-  GameContent _content;  // the game's, kept for previews after the game has stopped
-  LocalStorageShelf _shelf{ShelfPrefix};
-  SaveBackups _backups{_shelf, _content};
-  BackupSchedule _schedule;
+  SaveBackups& _backups;  // the game's: it outlives the game's Shutdown
 };
 
 }  // namespace tycoon

@@ -1,6 +1,6 @@
 // The browser entry point: set up, start, one Game.Frame per animation frame (the page calls
-// tycoon_frame), clean up. Everything else is the game's one assembly (Game) and the browser
-// back ends (BrowserPlatform).
+// tycoon_frame), the page hidden and shown handed on, clean up. Everything else is the game's one
+// assembly (Game), the browser back ends (BrowserPlatform) and the saves dialog (BrowserSaves).
 #include <emscripten.h>
 
 #include <exception>
@@ -9,13 +9,14 @@
 
 #include "BrowserSaves.h"
 #include "engine/Log.h"
-#include "game/AbsenceCounter.h"
 #include "game/ContentLoader.h"
 #include "game/Game.h"
 #include "game/MotionContent.h"
 #include "game/ScreenPictures.h"
 #include "platform/web/BrowserPlatform.h"
 #include "platform/web/DomRenderer.h"
+#include "platform/web/LocalStorageBackend.h"
+#include "platform/web/LocalStorageShelf.h"
 #include "services/ServiceSettings.h"
 
 namespace {
@@ -30,15 +31,18 @@ struct Page {
   ServiceSettings settings = ServiceSettings::Load(std::string(ContentFolder) + "/settings.json");
   ScreenPictures pictures = ScreenPictures::Load(ContentFolder);
   MotionContent motion = MotionContent::LoadFolder(ContentFolder);
+  LocalStorageShelf shelf{BrowserSaves::ShelfPrefix};
+  std::unique_ptr<CachedKeyValueStore> madeStore = BrowserPlatform::MakeStore();
+  CachedKeyValueStore& store = *madeStore;  // the game's from here on
   Game game{GameSetup{
-      ContentLoader::LoadFolder(ContentFolder), BrowserPlatform::MakeStore(),
-      BrowserPlatform::MakeClock(),
+      ContentLoader::LoadFolder(ContentFolder), std::move(madeStore), BrowserPlatform::MakeClock(),
       GameSetup::Platform{settings, platform.AdSdk(), platform.AnalyticsSdk(), platform.Audio(),
                           platform.App()},
-      GameSetup::Views{platform.Strings(), pictures, motion}}};
+      GameSetup::Views{platform.Strings(), pictures, motion},
+      GameSetup::Saves{shelf, [this] { return store.Entries(); },
+                       [] { return LocalStorageBackend(BrowserPlatform::StoragePrefix).Open(); }}}};
   DomRenderer renderer{*game.Tree()};
-  AbsenceCounter absence{game.Model().Wallet(), game.Store(), game.Clock()};
-  BrowserSaves saves{game, BrowserPlatform::StoragePrefix};
+  BrowserSaves saves{game, store, BrowserPlatform::StoragePrefix};
 };
 
 Page* g_page = nullptr;
@@ -55,13 +59,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_frame(double delta) {
   if (!g_page->renderer.Render()) g_page->game.Shutdown();
 }
 
-// A hidden page counts as a closed game (AbsenceCounter).
 extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_page_hidden() {
-  if (Playing()) g_page->absence.OnHidden();
+  if (Playing()) g_page->game.OnHidden();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_page_shown() {
-  if (Playing()) g_page->absence.OnShown();
+  if (Playing()) g_page->game.OnShown();
 }
 
 // Quit, or another tab takes the game over: commit and stop for good; nothing runs or writes

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/UtcClock.h"
 #include "game/GameContent.h"
@@ -10,15 +12,17 @@
 #include "platform/AnalyticsSdk.h"
 #include "platform/AppHost.h"
 #include "platform/AudioOutput.h"
+#include "platform/BackupShelf.h"
 #include "platform/KeyValueStore.h"
 #include "platform/RewardedVideoSdk.h"
+#include "platform/StorageBackend.h"
 #include "platform/StringTables.h"
 #include "services/ServiceSettings.h"
 
 namespace tycoon {
 
 // What a Game is made from. The store and the clock become the game's; the platform's services
-// belong to the program and must outlive the game.
+// and the backup shelf belong to the program and must outlive the game.
 struct GameSetup {
   // The platform side of the game's services.
   struct Platform {
@@ -34,6 +38,14 @@ struct GameSetup {
     const ScreenPictures& pictures;
     const MotionContent& motion;
   };
+  // Where the backups of the save are kept (BackupSchedule says when), and how the save's
+  // entries are read for them: the store knows them, the game only its KeyValueStore.
+  struct Saves {
+    using Entries = std::function<std::vector<StorageBackend::Entry>()>;
+    BackupShelf& shelf;
+    Entries current;    // the whole save now
+    Entries lastSaved;  // what the latest commit wrote: the game before this frame's changes
+  };
 
   GameContent content;
   std::unique_ptr<KeyValueStore> store;
@@ -42,6 +54,8 @@ struct GameSetup {
   // need the services.
   std::optional<Platform> platform;
   std::optional<Views> views;
+  // Without them no backups are made.
+  std::optional<Saves> saves = std::nullopt;
 };
 
 }  // namespace tycoon

@@ -55,6 +55,8 @@ class SaveBackups {
   std::variant<SaveText::Contents, SaveText::Refusal> Read(std::string_view name) const;
   // When the newest backup of the kind was made ("yyyy-MM-dd HH:mm:ssZ"), if there is one.
   std::optional<std::string> NewestOf(Kind kind) const;
+  // The content the previews are made with.
+  const GameContent& Content() const { return _content; }
 
  private:
   static std::vector<std::string> NamesOf(Kind kind);

@@ -47,15 +47,14 @@ struct AbsenceWorld {
   // The page hidden: the host runs no frames, so only the clock moves.
   template <typename Duration>
   bool HideFor(Duration away) {
-    absence.OnHidden();
+    session.Hide();
     clock.Advance(away);
-    return absence.OnShown();
+    return session.Show();
   }
 
   TempFolder folder;
   ManualClock clock;
   testing::GameSession session;
-  AbsenceCounter absence{session.Wallet(), session.Store(), clock};
   Subscriptions subscriptions;
   BigRational offered;
   int offers = 0;
@@ -80,7 +79,7 @@ TEST(AbsenceCounterTest, AGlanceAwayIsNoAbsence) {
   EXPECT_FALSE(world.HideFor(std::chrono::seconds(59)));
   world.session.Play(3.0);
   EXPECT_EQ(world.offers, 0);
-  EXPECT_FALSE(world.absence.OnShown()) << "shown without having been hidden";
+  EXPECT_FALSE(world.session.Show()) << "shown without having been hidden";
 }
 
 TEST(AbsenceCounterTest, TheTimeAwayIsCappedAsAtAStart) {
@@ -94,13 +93,13 @@ TEST(AbsenceCounterTest, TheTimeAwayIsCappedAsAtAStart) {
 
 TEST(AbsenceCounterTest, HidingCommitsTheSaveAndAnUncollectedOfferGrows) {
   AbsenceWorld world;
-  world.absence.OnHidden();
+  world.session.Hide();
   {
     SqliteKeyValueStore reader(world.folder / "save.db");
     EXPECT_EQ(reader.GetInt("IsAutomatedKey3", 0), 1);
   }
   world.clock.Advance(std::chrono::minutes(2));
-  ASSERT_TRUE(world.absence.OnShown());
+  ASSERT_TRUE(world.session.Show());
   world.session.Play(2.0);
   ASSERT_EQ(world.offers, 1);
   const BigRational first = world.offered;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,6 +69,28 @@ TEST_F(GameTest, FramesRunOnlyBetweenStartAndShutdownAndEachCommits) {
   game.Shutdown();
   EXPECT_EQ(game.Loop().FrameCount(), 2);
   EXPECT_EQ(store.commits, 3);
+}
+
+TEST_F(GameTest, HiddenAndShownCountOnlyWhileTheGameRuns) {
+  Game game(Economy());
+  game.OnHidden();
+  clock.Advance(std::chrono::minutes(10));
+  EXPECT_FALSE(game.OnShown()) << "before the start";
+  EXPECT_EQ(store.commits, 0);
+
+  game.Start();
+  game.OnHidden();
+  EXPECT_EQ(store.commits, 1) << "hiding commits the save";
+  clock.Advance(std::chrono::minutes(10));
+  EXPECT_TRUE(game.OnShown());
+
+  game.OnHidden();
+  game.Shutdown();
+  const int commits = store.commits;
+  clock.Advance(std::chrono::minutes(10));
+  EXPECT_FALSE(game.OnShown()) << "after the shutdown";
+  game.OnHidden();
+  EXPECT_EQ(store.commits, commits);
 }
 
 TEST_F(GameTest, AFrameWhosePhaseThrowsIsLoggedAndStillCommits) {

@@ -11,9 +11,7 @@
 #include "economy/DateUtils.h"
 #include "economy/SaveKeys.h"
 #include "numerics/CurrencyDisplayer.h"
-#include "game/BackupSchedule.h"
 #include "game/ContentLoader.h"
-#include "platform/CachedKeyValueStore.h"
 #include "platform/native/SqliteStorageBackend.h"
 #include "platform/testing/MemoryBackupShelf.h"
 #include "support/GameSession.h"
@@ -241,13 +239,9 @@ class BackupScheduleTest : public ::testing::Test {
     ASSERT_TRUE(written) << written.Error();
   }
 
+  // The game keeps its backups on the test's shelf; `backups` reads them there.
   std::unique_ptr<GameSession> Open() {
-    auto session = std::make_unique<GameSession>(save, Content(), clock);
-    auto& store = dynamic_cast<CachedKeyValueStore&>(session->Store());
-    schedule = std::make_unique<BackupSchedule>(
-        backups, session->Loop(), session->Wallet(), clock, [&store] { return store.Entries(); },
-        [this] { return SqliteStorageBackend(save).Open(); });
-    return session;
+    return std::make_unique<GameSession>(save, Content(), clock, shelf);
   }
 
   std::vector<std::string> Names() const {
@@ -261,14 +255,13 @@ class BackupScheduleTest : public ::testing::Test {
   ManualClock clock{At("2026-12-24 12:00:00Z")};
   MemoryBackupShelf shelf;
   SaveBackups backups{shelf, Content()};
-  std::unique_ptr<BackupSchedule> schedule;
 };
 
 TEST_F(BackupScheduleTest, EveryTenMinutesOfPlayAndAtAStartLongAfterTheLastBackup) {
   auto game = Open();
-  schedule->AtStart();
   EXPECT_EQ(Names(), (std::vector<std::string>{"auto-1"}));
-  schedule->AtStart();  // a minute later, say a reload: nothing new
+  game.reset();
+  game = Open();  // a reload soon after: nothing new
   EXPECT_EQ(Names(), (std::vector<std::string>{"auto-1"}));
   game->Play(599);
   EXPECT_EQ(Names().size(), 1u);
@@ -289,7 +282,7 @@ TEST_F(BackupScheduleTest, ABackupRestoredAfterAnInvestorPurchaseBringsTheEarlie
   {
     auto game = Open();
     game->Play(2);
-    before = dynamic_cast<CachedKeyValueStore&>(game->Store()).Entries();
+    before = game->Entries();
     Deposit& wallet = game->Wallet();
     investorsBefore = CurrencyDisplayer::DisplayCurrency(wallet.Investors());
     moneyBefore = CurrencyDisplayer::DisplayCurrency(wallet.Money());
@@ -299,7 +292,8 @@ TEST_F(BackupScheduleTest, ABackupRestoredAfterAnInvestorPurchaseBringsTheEarlie
     game->Play(1);
     ASSERT_NE(CurrencyDisplayer::DisplayCurrency(wallet.Investors()), investorsBefore);
   }
-  ASSERT_EQ(Names(), (std::vector<std::string>{"invest-1"}));
+  // The start's own backup beside it.
+  ASSERT_EQ(Names(), (std::vector<std::string>{"invest-1", "auto-1"}));
   const auto kept = ReadBack(backups, "invest-1");
   EXPECT_EQ(AsMap(kept.entries), AsMap(before));  // the game as saved by the frame before the purchase
 
