@@ -69,6 +69,18 @@ export async function screenshot(page, name) {
   await page.screenshot({ path: join(artifacts, `${name}.png`), animations: 'disabled' });
 }
 
+// Until the page has settled: its fonts are in and every animation that ends has ended (dialogs
+// fade and pop in, the hint rises, on the browser's own time, which the game's test clock does not
+// run and a loaded machine stretches). The endless ones (spinners, a bobbing arrow) go on.
+export async function settled(page) {
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await Promise.all(document.getAnimations()
+      .filter((animation) => animation.effect?.getComputedTiming().iterations !== Infinity)
+      .map((animation) => animation.finished.catch(() => {})));
+  });
+}
+
 // Polls an async condition in the page until it holds (waitForFunction takes a returned promise
 // for a true value).
 export async function until(page, condition, arg, { timeout = 15000, interval = 100 } = {}) {

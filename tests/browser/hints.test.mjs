@@ -3,7 +3,7 @@
 // first mine's card, in both languages.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame, gamePage, screenshot } from './harness.mjs';
+import { openBrowser, openGame, gamePage, screenshot, settled } from './harness.mjs';
 
 const browsers = [];
 after(async () => { for (const browser of browsers) await browser.close(); });
@@ -40,6 +40,8 @@ for (const locale of ['en-US', 'ru-RU']) {
       await game.play(1500);
       assert.ok(await game.visible('assets-tutorial-panel/dialog'));
       assert.ok(await game.visible(arrow));
+      // Measured once the hint has risen into its place: on its way it stands lower, over the arrow.
+      await settled(page);
       const [box, other, target] = await page.evaluate((ids) => ids
         .map((id) => document.getElementById(id).getBoundingClientRect().toJSON()), [arrow, clearOf, over]);
       assert.ok(!overlap(box, other), `${arrow} ${JSON.stringify(box)} over ${clearOf} ${JSON.stringify(other)}`);

@@ -71,8 +71,12 @@ test('a new build replaces the cached one at the next load and the save stays', 
 
     await new Promise((done) => browser.server.close(done));
     ({ server: nextServer } = await startServer(next, port, { searchFreePort: false }));
-    await page.reload(); // still the cached build; the browser finds the new worker meanwhile
+    await page.reload(); // still the cached build
     await page.waitForFunction(() => document.body.dataset.state === 'playing');
+    // The browser looks for a new worker after a load, once the page has made no request for a
+    // moment: each one the starting game makes puts the look off again, for long on a loaded
+    // machine. The test has it look now.
+    await page.evaluate(async () => { await (await navigator.serviceWorker.getRegistration()).update(); });
     const version = readFileSync(join(next, 'version.txt'), 'utf8').trim();
     await until(page, async (name) => {
       const keys = await caches.keys();

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, openGame, root, screenshot, seriousViolations, until } from './harness.mjs';
+import { openBrowser, openGame, root, screenshot, seriousViolations, settled, until } from './harness.mjs';
 
 const fixture = join(root, 'tests', 'game', 'fixtures', 'two-hours-of-play.save.txt');
 const fixtureText = readFileSync(fixture, 'utf8');
@@ -69,17 +69,13 @@ async function confirmAndRestart(page) {
 }
 
 // After a start on another save: the consent is asked again when that save has none (a save
-// from the simulator), and the time since the save was made comes as offline income.
-async function settleAfterStart(page) {
-  for (const button of ['privacy-policy/accept-button', 'offline-income-dialog/collect-button']) {
-    const found = page.locator(byId(button));
-    try {
-      await found.waitFor({ state: 'visible', timeout: 2000 });
-      await found.click();
-    } catch {
-      // not asked this time
-    }
-  }
+// from the simulator), and the time since the save was made comes as offline income, counted a
+// moment of play after the start and shown behind the consent. Each dialog is waited for until it
+// shows, however long a loaded machine takes to start the game: one skipped for being late would
+// stay over the game.
+async function settleAfterStart(page, { consent }) {
+  const buttons = consent ? ['privacy-policy/accept-button'] : [];
+  for (const button of [...buttons, 'offline-income-dialog/collect-button']) await page.click(byId(button));
   await page.waitForFunction(() => !document.getElementById('sound-settings/open-button').closest('[inert]'));
 }
 
@@ -104,7 +100,7 @@ test('a save file imports through the page with its preview, the game replaced i
   assert.match(preview.time, /2026/);
   await confirmAndRestart(page);
   await page.waitForFunction(() => document.getElementById('top-panel/investors-text').textContent === '1.06 K');
-  await settleAfterStart(page);
+  await settleAfterStart(page, { consent: true });
   const keys = await gameKeys(page);
   assert.equal(Object.keys(keys).filter((key) => key.startsWith('tycoon-staging/')).length, 0);
   assert.equal(keys['tycoon-replacing'], undefined);
@@ -216,8 +212,7 @@ test('a save that checks but does not fit in the browser\'s storage is refused b
   assert.deepEqual(await gameKeys(page), before);
   assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
   const framesBefore = await page.evaluate(() => globalThis.tycoonFrameTimes.length);
-  await page.waitForTimeout(300);
-  assert.ok(await page.evaluate((n) => globalThis.tycoonFrameTimes.length > n, framesBefore), 'frames go on');
+  await page.waitForFunction((n) => globalThis.tycoonFrameTimes.length > n, framesBefore); // frames go on
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -268,7 +263,7 @@ test('a backup restored after an investor purchase brings the earlier game back;
   await page.setInputFiles(byId('saves-file'), fixture);
   await previewOf(page);
   await confirmAndRestart(page);
-  await settleAfterStart(page);
+  await settleAfterStart(page, { consent: true });
   const investors = () => page.locator(byId('top-panel/investors-text')).textContent();
   assert.equal(await investors(), '1.06 K');
 
@@ -276,6 +271,9 @@ test('a backup restored after an investor purchase brings the earlier game back;
   await page.click(byId('investors-screen/show-dialog-button'));
   await page.click(byId('investors-screen/free-button'));
   await page.waitForFunction(() => document.getElementById('top-panel/investors-text').textContent !== '1.06 K');
+  // The restored game is away at least a second from its last saved time, so it too is offered
+  // its offline income.
+  const bought = Date.now();
   const after = await investors();
   // The backup of the first start is damaged on the shelf.
   await page.evaluate(() => {
@@ -294,10 +292,11 @@ test('a backup restored after an investor purchase brings the earlier game back;
   const purchase = page.locator('[data-backup="invest-1"]');
   assert.match(await purchase.textContent(), /Before investors/);
   assert.match(await purchase.textContent(), /Investors 1\.06 K/);
+  await new Promise((done) => setTimeout(done, Math.max(0, bought + 1000 - Date.now())));
   await purchase.locator('button').click();
   assert.equal((await previewOf(page)).investors, '1.06 K');
   await confirmAndRestart(page);
-  await settleAfterStart(page);
+  await settleAfterStart(page, { consent: false });
   assert.equal(await investors(), '1.06 K');
   // The game the restore replaced, with its purchase, is kept in turn.
   await openSaves(page);
@@ -312,7 +311,7 @@ test('a game moves by text: copied from one storage, pasted into another; the di
   const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's4321', 'tycoon/GoldKey': 's7' });
   await openGame(browser.context, browser.url, { page });
   await openSaves(page);
-  await page.waitForTimeout(400); // faded in: a half-faded text has no contrast to speak of
+  await settled(page); // faded in: a half-faded text has no contrast to speak of
   assert.deepEqual(await seriousViolations(page), [], 'saves dialog');
   await page.click(byId('saves-copy'));
   await page.waitForFunction(() => document.getElementById('saves-export-status').textContent.startsWith('Copied'));
@@ -330,7 +329,7 @@ test('a game moves by text: copied from one storage, pasted into another; the di
   const preview = await previewOf(other);
   assert.equal(preview.money, '4.32 K');
   assert.equal(preview.gold, '7');
-  await other.waitForTimeout(400);
+  await settled(other);
   assert.deepEqual(await seriousViolations(other), [], 'preview');
   await confirmAndRestart(other);
   await other.waitForFunction(() => document.getElementById('top-panel/gold-text').textContent === '7');

@@ -56,8 +56,7 @@ test('a full storage shows a notice, play goes on, and the changes are saved onc
   assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/TimeKey')), null);
   assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/MoneyKey')), 's500');
   const framesBefore = await page.evaluate(() => globalThis.tycoonFrameTimes.length);
-  await page.waitForTimeout(300);
-  assert.ok(await page.evaluate((n) => globalThis.tycoonFrameTimes.length > n, framesBefore), 'frames go on');
+  await page.waitForFunction((n) => globalThis.tycoonFrameTimes.length > n, framesBefore); // frames go on
 
   await page.evaluate(() => {
     for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
