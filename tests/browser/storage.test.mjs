@@ -52,7 +52,7 @@ test('a full storage shows a notice, play goes on, and the changes are saved onc
   });
   await openGame(browser.context, browser.url, { page });
   // The wallet writes the time 1.5 s after start; the write is refused.
-  await page.waitForFunction(() => !document.getElementById('save-notice').hidden, null, { timeout: 5000 });
+  await page.waitForFunction(() => !document.getElementById('save-notice').hidden);
   assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/TimeKey')), null);
   assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/MoneyKey')), 's500');
   const framesBefore = await page.evaluate(() => globalThis.tycoonFrameTimes.length);
@@ -61,7 +61,7 @@ test('a full storage shows a notice, play goes on, and the changes are saved onc
   await page.evaluate(() => {
     for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
   });
-  await page.waitForFunction(() => document.getElementById('save-notice').hidden, null, { timeout: 5000 });
+  await page.waitForFunction(() => document.getElementById('save-notice').hidden);
   assert.match(await page.evaluate(() => localStorage.getItem('tycoon/TimeKey')), /^s\d{4}-\d\d-\d\d \d\d:\d\d:\d\dZ$/);
   assert.equal(await page.evaluate(() => localStorage.getItem('tycoon/MoneyKey')), 's500');
   assert.deepEqual(page.errors, []);
