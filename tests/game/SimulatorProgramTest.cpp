@@ -157,16 +157,23 @@ TEST_F(SimulatorProgramTest, AKilledRunLosesNoMoreBookkeepingThanGame) {
                            out.string()},
                           pipe);
   ASSERT_GT(pid, 0);
-  // Until the run has committed a few hours of play.
+  // Until the run has committed a few hours of play, however long a loaded machine (or a
+  // sanitizer build) takes to get there; the bound only ends a run that never does.
   double played = 0;
-  for (int i = 0; i < 600 && played < 3 * 3600; ++i) {
+  bool ended = false;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (played < 3 * 3600 && !ended && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto state = nlohmann::json::parse(Saved("SimStateKey"), nullptr, false);
     if (state.is_object()) played = state.value("playSeconds", 0.0);
+    ended = waitpid(pid, nullptr, WNOHANG) == pid;
   }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
   close(pipe);
+  ASSERT_FALSE(ended) << "the run ended before it was killed";
   ASSERT_GE(played, 3 * 3600.0) << "the run did not get going";
 
   const auto state = nlohmann::json::parse(Saved("SimStateKey"));
