@@ -1,5 +1,6 @@
 // The page renderer: every widget the scene makes has its element, a widget without one stops the
-// start with a clear message. (How each change shows is render.test.mjs's.)
+// start with a clear message, and so does a stop that brings no words of its own. (How each
+// change shows is render.test.mjs's.)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -25,16 +26,27 @@ test('the page is brought up to date in one call a frame at most, however much c
   const page = await openGame(browser.context, browser.url, { query: '?sw=off' });
   const counts = await page.evaluate(async () => {
     const renderer = globalThis.tycoonRenderer;
+    const module = globalThis.tycoon;
     const apply = renderer.apply;
+    const frame = module._tycoon_frame;
     const batches = [];
+    let frames = 0;
     renderer.apply = (batch) => {
       batches.push(JSON.parse(batch).length);
       return apply(batch);
     };
-    const framesBefore = globalThis.tycoonFrameTimes.length;
-    await new Promise((done) => setTimeout(done, 1500));
+    module._tycoon_frame = (delta) => {
+      frames += 1;
+      return frame(delta);
+    };
+    // A second and a half of play and more than 20 frames, however few a loaded machine draws
+    // (the bound only ends a page that draws none).
+    const start = performance.now();
+    const waited = () => performance.now() - start;
+    while ((waited() < 1500 || frames <= 20) && waited() < 30000) await new Promise((done) => setTimeout(done, 50));
     renderer.apply = apply;
-    return { batches, frames: globalThis.tycoonFrameTimes.length - framesBefore };
+    module._tycoon_frame = frame;
+    return { batches, frames };
   });
   assert.ok(counts.frames > 20, `${counts.frames} frames`);
   assert.ok(counts.batches.length <= counts.frames, `${counts.batches.length} calls in ${counts.frames} frames`);
@@ -56,4 +68,42 @@ test('a widget without its element stops the start, named on the page and in the
   const frames = await page.evaluate(() => globalThis.tycoonFrameTimes?.length ?? 0);
   assert.equal(frames, 0, 'no frame runs');
   await page.close();
+});
+
+// What the player reads when the game stops without saying why. The runtime's abort tells the
+// page its reason (here none) and then throws its own words out of the frame, as the built
+// runtime does; a frame may also throw something that carries no words at all.
+test('a stop without a reason says so and what to do, and the first word of a stop stays', async () => {
+  const noReason = 'The game stopped: no reason was given. Reload the page; your progress up to the last moment is saved.';
+  const cases = [
+    ['an abort without a reason', noReason],
+    ['an abort with its reason', 'The game stopped: OOM'],
+    ['an error without a message', noReason],
+    ['a thrown nothing', noReason],
+    ['a thrown object', noReason],
+    ['a wasm exception', noReason],
+  ];
+  for (const [stop, expected] of cases) {
+    const page = await openGame(browser.context, browser.url, { query: '?sw=off' });
+    await page.evaluate((what) => {
+      const module = globalThis.tycoon;
+      const abort = (reason) => {
+        module.onAbort(reason);
+        throw new WebAssembly.RuntimeError(`Aborted(${reason}). Build with -s ASSERTIONS=1 for more info.`);
+      };
+      const stops = {
+        'an abort without a reason': () => abort(''),
+        'an abort with its reason': () => abort('OOM'),
+        'an error without a message': () => { throw new Error(''); },
+        'a thrown nothing': () => { throw undefined; },
+        'a thrown object': () => { throw {}; },
+        'a wasm exception': () => { throw new WebAssembly.Exception(new WebAssembly.Tag({ parameters: [] }), []); },
+      };
+      module._tycoon_frame = stops[what];
+    }, stop);
+    await page.waitForFunction(() => document.body.dataset.state === 'failed');
+    assert.equal(await page.textContent('#fatal'), expected, stop);
+    assert.equal(await page.getAttribute('#fatal', 'role'), 'alert', stop);
+    await page.close();
+  }
 });

@@ -21,7 +21,15 @@ const params = new URLSearchParams(location.search);
 const textsLoading = loadStrings();
 const spritesLoading = loadSpriteNames();
 
+// The first word of a stop is the one that says why: the runtime's abort tells the page its
+// reason, then throws its own words ("Aborted(). Build with ...") out of the frame it stopped.
+let fatalShown = false;
 function showFatal(message) {
+  if (fatalShown) {
+    console.error(message);
+    return;
+  }
+  fatalShown = true;
   document.body.dataset.state = 'failed';
   console.error(message);
   let box = document.getElementById('fatal');
@@ -38,7 +46,9 @@ function showFatal(message) {
 // An abort may come with no reason at all (the wasm ran out of memory, say): the player is still
 // told what happened and what to do.
 function errorText(error) {
-  const text = (error && error.message ? error.message : String(error ?? '')).trim();
+  // Only words count: an object thrown without a message (a wasm exception, say) reads as none.
+  const words = typeof error === 'string' ? error : error?.message;
+  const text = typeof words === 'string' ? words.trim() : '';
   return text && text !== 'undefined'
     ? text
     : 'no reason was given. Reload the page; your progress up to the last moment is saved.';
