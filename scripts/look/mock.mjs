@@ -6,6 +6,7 @@ const table = (await (await fetch(`/content/strings/${lang}.json`)).json()).Stri
 const t = (key) => table[key] ?? key;
 await import('/web/js/look.mjs');
 const { localisePage } = await import('/web/js/localise.mjs');
+(await import('/web/js/render.mjs')).stampFixedRepeats(document);
 localisePage({ get: (key, fallback) => table[key] ?? fallback });
 document.documentElement.lang = lang;
 const $ = (id) => document.getElementById(id);

@@ -3,10 +3,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { stampRepeats } from '../../scripts/site/page-outline.mjs';
 
 const read = (path) => readFileSync(new URL(`../../${path}`, import.meta.url), 'utf8');
 const exists = (path) => existsSync(new URL(`../../${path}`, import.meta.url));
-const page = read('web/index.html');
+// as the page is once its fixed repeats (the staff dialogs) are stamped
+const page = stampRepeats(read('web/index.html'));
 const sheet = read('web/style.css');
 const mines = JSON.parse(read('content/mines.json')).mines;
 const locks = JSON.parse(read('content/locks.json')).locks;

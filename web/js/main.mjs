@@ -6,7 +6,7 @@ import { createAnalytics } from './analytics.mjs';
 import { createApp } from './app.mjs';
 import { createAudio } from './audio.mjs';
 import { createBinding } from './binding.mjs';
-import { createRenderer } from './render.mjs';
+import { createRenderer, stampFixedRepeats } from './render.mjs';
 import { createSavesHost, startSaves } from './saves.mjs';
 import { createStorage } from './storage.mjs';
 import { localisePage } from './localise.mjs';
@@ -15,6 +15,9 @@ import { loadStrings } from './strings.mjs';
 import { createTabs } from './tabs.mjs';
 
 const params = new URLSearchParams(location.search);
+
+// The page's repeated dialogs are whole before anything reads or fills the page.
+stampFixedRepeats(document);
 
 // Asked for at once, before anything waits on them: the string table of the player's language
 // and the list of pictures (the page asks for the wasm once its first screen is painted).

@@ -86,11 +86,7 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       const holder = parent ? bound.get(parent)?.element : document.getElementById('app');
       if (!holder) return missing(`The panel "${id}" has a parent the page does not show.`);
       const clone = source.content.cloneNode(true);
-      for (const element of clone.querySelectorAll('*')) {
-        for (const attribute of [...element.attributes]) {
-          if (attribute.value.includes('{n}')) element.setAttribute(attribute.name, attribute.value.replaceAll('{n}', instance));
-        }
-      }
+      fillInstance(clone, instance);
       holder.append(clone);
     }
     const element = document.getElementById(id);
@@ -253,6 +249,33 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       return null;
     },
   };
+}
+
+// A stamped copy's attributes with {n} replaced by its instance.
+function fillInstance(copy, instance) {
+  for (const element of copy.querySelectorAll('*')) {
+    for (const attribute of [...element.attributes]) {
+      if (attribute.value.includes('{n}')) element.setAttribute(attribute.name, attribute.value.replaceAll('{n}', instance));
+    }
+  }
+}
+
+// The page's fixed repeats, stamped once at its start before its labels are filled in: a
+// <template data-stamp="manager optimizer insider"> becomes one copy per name where it stands,
+// {n} the name, an element marked data-only="insider" kept in that name's copy only. (A repeated
+// panel of the game, a mine or a lock, is stamped by the renderer when the game makes it.)
+export function stampFixedRepeats(document = globalThis.document) {
+  for (const template of document.querySelectorAll('template[data-stamp]')) {
+    for (const name of template.dataset.stamp.split(/\s+/).filter(Boolean)) {
+      const copy = template.content.cloneNode(true);
+      for (const element of copy.querySelectorAll('[data-only]')) {
+        if (!element.dataset.only.split(/\s+/).includes(name)) element.remove();
+      }
+      fillInstance(copy, name);
+      template.before(copy);
+    }
+    template.remove();
+  }
 }
 
 function spriteAlt(name) {
