@@ -204,12 +204,17 @@ test('a save that checks but does not fit in the browser\'s storage is refused b
   await openSaves(page);
   await page.setInputFiles(byId('saves-file'), large);
   assert.equal((await previewOf(page)).money, '777');
-  const before = await gameKeys(page);
+  // Time played counts on by itself while the game plays; nothing else may move.
+  const beside = async () => {
+    const { 'tycoon/PlayedSecondsKey': played, ...rest } = await gameKeys(page);
+    return rest;
+  };
+  const before = await beside();
   await page.click(byId('saves-preview-confirm'));
   await page.waitForFunction(() => document.getElementById('saves-preview-message').textContent !== '');
   assert.match(await page.textContent(byId('saves-preview-message')), /does not fit .* Nothing was changed; your game goes on/);
   // Nothing staged, no backup made, the game still playing on its own save.
-  assert.deepEqual(await gameKeys(page), before);
+  assert.deepEqual(await beside(), before);
   assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
   const framesBefore = await page.evaluate(() => globalThis.tycoonFrameTimes.length);
   await page.waitForFunction((n) => globalThis.tycoonFrameTimes.length > n, framesBefore); // frames go on
