@@ -12,7 +12,8 @@ void WriteUnder(const Widget& parent, const Widget& root, bool& first, std::ostr
                                  {"parent", &parent == &root ? std::string() : parent.Id()},
                                  {"template", child->TemplateName()},
                                  {"instance", child->Instance()},
-                                 {"name", child->Name()}};
+                                 {"name", child->Name()},
+                                 {"blocks", child->BlocksPressesBeneath()}};
     out << (first ? "\n" : ",\n") << line.dump();
     first = false;
     WriteUnder(*child, root, first, out);

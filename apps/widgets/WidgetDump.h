@@ -10,11 +10,12 @@ namespace tycoon {
 // their children:
 //
 //   {"widgets":[
-//   {"id":"mine-12/level-button","kind":"Button","parent":"mine-12/opened-ui","template":"mine","instance":"12","name":"level-button"},
+//   {"blocks":false,"id":"mine-12/level-button","instance":"12","kind":"button","name":"level-button","parent":"mine-12/opened-ui","template":"mine"},
 //   ...
 //   ]}
 //
-// "parent" is empty for a widget under the root. The page check (scripts/site/check-page.mjs)
+// "parent" is empty for a widget under the root; "blocks" is true for a dialog that blocks
+// presses beneath it. The page check (scripts/site/check-page.mjs)
 // reads it.
 class WidgetDump {
  public:

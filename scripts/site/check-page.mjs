@@ -1,5 +1,6 @@
 // Checks the page against the widgets the game makes (the dump tycoon-widgets writes): every
-// widget has its element, a pressable widget's element is a <button>, a widget's element lies
+// widget has its element, a pressable widget's element is a <button>, a dialog that blocks
+// presses beneath it is a <dialog> (the page opens those as modal), a widget's element lies
 // inside its parent's (so that hiding the parent hides it), and every id of the page's game part
 // is a widget's. The game part: every id with a "/" (the widget tree's "panel/name" form), every
 // id that such ids hang under ("sound-settings" for "sound-settings/dialog"), the same in a
@@ -12,7 +13,7 @@ import { isWithin, readOutline, stampRepeats } from './page-outline.mjs';
 
 const Pressable = new Set(['button', 'toggle']);
 
-// widgets: [{ id, kind, parent, template, instance, name }], parents first. Returns one line per
+// widgets: [{ id, kind, parent, template, instance, name, blocks }], parents first. Returns one line per
 // fault, in page order for the page's ids and in tree order for the widgets.
 export function pageFaults(html, widgets) {
   const { elements } = readOutline(stampRepeats(html));
@@ -57,6 +58,9 @@ export function pageFaults(html, widgets) {
     used.add(element);
     if (Pressable.has(widget.kind) && element.tag !== 'button') {
       faults.push(`the widget "${widget.id}" is a ${widget.kind}, but its element is a <${element.tag}>: only a <button> is pressed by touch, mouse and keyboard alike`);
+    }
+    if (widget.blocks && element.tag !== 'dialog') {
+      faults.push(`the widget "${widget.id}" blocks presses beneath it, but its element is a <${element.tag}>: only a <dialog> keeps the focus and the screen reader inside`);
     }
     // a repeated panel's root is stamped into its parent's element, wherever that is
     const stampedRoot = widget.instance && widget.name === widget.template;

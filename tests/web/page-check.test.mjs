@@ -18,6 +18,7 @@ const page = `<!doctype html>
   </header>
   <h1 id="page-title">The page's own</h1>
   <dialog id="saves-dialog"><button id="saves-close" type="button">x</button></dialog>
+  <div id="exit-detector"><dialog id="exit-detector/dialog"><button id="exit-detector/no-button" type="button">No</button></dialog></div>
   <section id="coins-panel"><div id="coins-panel/first-half"></div></section>
   <template id="template-staff-dialog" data-stamp="manager insider">
     <div id="{n}-dialog"><p id="{n}-dialog/name-text"></p><span id="{n}-dialog/multiplier-text" data-only="insider"></span></div>
@@ -41,6 +42,9 @@ const widgets = [
   widget('top-panel', 'object'),
   widget('top-panel/money-text', 'text', 'top-panel'),
   widget('top-panel/open-button', 'button', 'top-panel'),
+  widget('exit-detector', 'object'),
+  { ...widget('exit-detector/dialog', 'object', 'exit-detector'), blocks: true },
+  widget('exit-detector/no-button', 'button', 'exit-detector/dialog'),
   widget('coins-panel', 'object'),
   widget('coins-panel/first-half', 'object', 'coins-panel'),
   widget('manager-dialog', 'object'),
@@ -80,8 +84,13 @@ const cases = [
   },
   {
     name: 'a panel the game no longer makes, with what hangs under it',
-    page: (p) => p.replace('<h1 id="page-title">', '<div id="exit-detector"><dialog id="exit-detector/dialog"></dialog></div><h1 id="page-title">'),
-    faults: ['"exit-detector" is no widget\'s id', '"exit-detector/dialog" is no widget\'s id'],
+    widgets: (w) => w.filter((widget) => !widget.id.startsWith('exit-detector')),
+    faults: ['"exit-detector" is no widget\'s id', '"exit-detector/dialog" is no widget\'s id', '"exit-detector/no-button" is no widget\'s id'],
+  },
+  {
+    name: 'a dialog that blocks presses beneath it on an element that is no <dialog>',
+    page: (p) => p.replace('<dialog id="exit-detector/dialog">', '<div id="exit-detector/dialog">').replace('</dialog></div>', '</div></div>'),
+    faults: ['the widget "exit-detector/dialog" blocks presses beneath it, but its element is a <div>: only a <dialog> keeps the focus and the screen reader inside'],
   },
   {
     name: 'an id in a repeated panel\'s template that no instance has',
