@@ -25,6 +25,8 @@
 #include "ui/MineUi.h"
 #include "ui/NoResourcesUI.h"
 #include "ui/NotationSettings.h"
+#include "ui/PurchaseMarksUi.h"
+#include "ui/StatisticsUi.h"
 #include "ui/OfflineIncomeUi.h"
 #include "ui/OfflineSummaryUi.h"
 #include "ui/OptimizerDialogUI.h"
@@ -98,6 +100,11 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                           InvestorsScreenUi::Models{deposit, audio, tutorial, analytics});
   Keep<BottomPanelUi>(bottomWidgets, bottomPictures,
                       BottomPanelUi::Models{audio, tutorial, dialogs});
+  // What can be bought now on each tab and on the Investors screen, marked on their buttons.
+  std::array<Button*, PurchaseMarksUi::TabCount> tabButtons{};
+  for (std::size_t i = 0; i < tabButtons.size(); ++i) tabButtons[i] = &assets.screen.tabs[i].button;
+  Keep<PurchaseMarksUi>(PurchaseMarksUi::Build(tree, tabButtons, bottomWidgets.investorsButton),
+                        model.Marks());
 
   // Mine panels, one per mine on its tab; the tutorial mine's panel carries the hint arrows of
   // tutorial levels 1 to 6.
@@ -163,6 +170,9 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
   Keep<SoundSettings>(sound.widgets, audio);
   Keep<NotationSettings>(NotationSettings::Build(tree, sound.widgets.soundDialog),
                          services.Notations(), &audio);
+  // The statistics open from the settings and lie above them.
+  Keep<StatisticsUi>(StatisticsUi::Build(tree, root, sound.widgets.soundDialog),
+                     StatisticsUi::Models{model.Statistics(), deposit, &audio}, durations, strings);
   Join(Keep<PrivacyPolicy>(PrivacyPolicy::Build(tree, root), model.Store(), audio, services.App(),
                            settings.PrivacyPolicyAddress(), settings.TermsAddress()));
   Keep<ExitDetector>(ExitDetector::Build(tree, root), audio, services.App(), model.Loop());

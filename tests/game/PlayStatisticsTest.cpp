@@ -8,6 +8,7 @@
 #include "economy/DateUtils.h"
 #include "economy/SaveKeys.h"
 #include "support/GameDriver.h"
+#include "ui/StatisticsUi.h"
 #include "ui/model/PlayStatistics.h"
 
 namespace tycoon {
@@ -153,6 +154,59 @@ TEST(PlayStatistics, DamagedCountsReadAsNothingYet) {
   EXPECT_EQ(statistics.Sessions(), 1);
   EXPECT_EQ(statistics.Videos(RewardType::IncreaseGold), 0);
   EXPECT_TRUE(statistics.FirstStart());
+}
+
+// The screen, opened from the settings as a player would, over them; its figures follow play
+// once a second while it is open.
+TEST(PlayStatistics, TheScreenOpensFromTheSettingsAndShowsTheFigures) {
+  GameDriver game([](KeyValueStore& store) {
+    RunningFirstMine(store);
+    store.SetString(SaveKeys::MoneyEarnedKey, "1234567");
+    store.SetString(SaveKeys::InvestorsKey, "40");
+    store.SetInt(SaveKeys::ResetPurchasesKey, 2);
+    store.SetInt(SaveKeys::GoldVideosKey, 5);
+    store.SetInt(SaveKeys::PlayedSecondsKey, 7500);
+    store.SetString(SaveKeys::FirstStartKey, "2026-03-05 07:08:09Z");
+  });
+  game.Frames(1);
+  EXPECT_FALSE(game.Pressable("sound-settings/statistics-button"));  // inside the closed settings
+  ASSERT_TRUE(game.Press("sound-settings/open-button"));
+  ASSERT_TRUE(game.Press("sound-settings/statistics-button"));
+  ASSERT_TRUE(game.Visible("statistics/dialog"));
+  EXPECT_EQ(game.TextOf("statistics/earned-all-text"), "1.23 M");
+  EXPECT_EQ(game.TextOf("statistics/earned-run-text"), "0");
+  EXPECT_EQ(game.TextOf("statistics/investors-text"), "40");
+  EXPECT_EQ(game.TextOf("statistics/resets-text"), "2");
+  EXPECT_EQ(game.TextOf("statistics/gold-purchases-text"), "0");
+  EXPECT_EQ(game.TextOf("statistics/videos-gold-text"), "5");
+  EXPECT_EQ(game.TextOf("statistics/videos-accelerator-text"), "0");
+  EXPECT_EQ(game.TextOf("statistics/played-text"), "2 h 05 min");
+  EXPECT_EQ(game.TextOf("statistics/sessions-text"), "1");
+  EXPECT_EQ(game.TextOf("statistics/first-start-text"), "5 Mar 2026");
+  EXPECT_TRUE(game.Visible("statistics/first-start-label"));
+  EXPECT_FALSE(game.Visible("statistics/counted-since-label"));
+  // The settings beneath take no press while the statistics lie over them.
+  EXPECT_FALSE(game.Press("sound-settings/close-button"));
+
+  // The first mine pays 1 a second: the run's money grows on screen.
+  game.Play(3);
+  EXPECT_NE(game.TextOf("statistics/earned-run-text"), "0");
+  EXPECT_EQ(game.TextOf("statistics/earned-run-text"),
+            std::to_string(static_cast<long long>(game.Model().Statistics().EarnedThisRun().WholePart())));
+  ASSERT_TRUE(game.Press("statistics/close-button"));
+  EXPECT_FALSE(game.Visible("statistics/dialog"));
+  EXPECT_TRUE(game.Visible("sound-settings/dialog"));
+}
+
+TEST(PlayStatistics, TheFirstStartReadsAsADate) {
+  const auto at = [](const char* text) { return *DateUtils::ParseDateTime(text); };
+  const std::string months = "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec";
+  EXPECT_EQ(StatisticsUi::FormatDate(at("2026-12-25 23:59:59Z"), months), "25 Dec 2026");
+  EXPECT_EQ(StatisticsUi::FormatDate(at("2024-02-29 00:00:00Z"), months), "29 Feb 2024");
+  EXPECT_EQ(StatisticsUi::FormatDate(at("2026-01-01 00:00:00Z"), months), "1 Jan 2026");
+  // Until the names arrive, or when a table has too few: the ISO date.
+  EXPECT_EQ(StatisticsUi::FormatDate(at("2026-03-05 07:08:09Z"), ""), "2026-03-05");
+  EXPECT_EQ(StatisticsUi::FormatDate(at("2026-03-05 07:08:09Z"), "Jan|Feb"), "2026-03-05");
 }
 
 }  // namespace

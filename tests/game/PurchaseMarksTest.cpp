@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "economy/SaveKeys.h"
+#include "engine/FrameLoop.h"
+#include "game/ContentLoader.h"
+#include "game/GameModel.h"
+#include "platform/testing/ManualClock.h"
+#include "platform/testing/MemoryKeyValueStore.h"
 #include "support/GameDriver.h"
 #include "ui/model/PurchaseMarks.h"
 
@@ -98,28 +103,47 @@ TEST(PurchaseMarks, MarkWhatCanBeBoughtNowOnEachTabAndOnTheInvestorsScreen) {
   }
 }
 
-TEST(PurchaseMarks, AreJudgedOnceASecondAndOnlyWhileSomeoneListens) {
+// The simulator's model has no views: nothing listens and nothing is judged.
+TEST(PurchaseMarks, AreNotJudgedWhileNobodyListens) {
+  MemoryKeyValueStore store;
+  FirstMineStaffed(store);
+  ManualClock clock;
+  FrameLoop loop;
+  GameModel model(ContentLoader::LoadFolder(std::string(TYCOON_SOURCE_DIR) + "/content"), store,
+                  clock, loop);
+  model.Start();
+  loop.Tick(0.1);
+  model.Wallet().GetIncomeFromMine(model.FindMine(2)->UpgradeCost());
+  for (int i = 0; i < 9; ++i) loop.Tick(1.0 / 3.0);
+  EXPECT_FALSE(model.Marks().OnTab(0));
+  Subscriptions listening;
+  listening.Add(model.Marks().Changed, [] {});
+  for (int i = 0; i < 4; ++i) loop.Tick(1.0 / 3.0);
+  EXPECT_TRUE(model.Marks().OnTab(0));
+}
+
+// On screen: the marks in the Coins and Investors buttons, changed only at the once-a-second
+// judgement.
+TEST(PurchaseMarks, TheButtonsShowTheirMarksOnceASecond) {
   GameDriver game(FirstMineStaffed);
   GameModel& model = game.Model();
   game.Frames(1);  // the first judgement: nothing to buy
-  const BigRational price = model.FindMine(2)->UpgradeCost();
-  model.Wallet().GetIncomeFromMine(price);
-  game.Play(2);
-  EXPECT_FALSE(model.Marks().OnTab(0));  // nobody listened
-
-  int changes = 0;
-  Subscriptions listening;
-  listening.Add(model.Marks().Changed, [&] { ++changes; });
+  EXPECT_FALSE(game.Visible("assets-screen/coins-mark"));
+  EXPECT_FALSE(game.Visible("bottom-panel/investors-mark"));
+  model.Wallet().GetIncomeFromMine(BigRational(34 * 34 * 34 * 34));
+  game.Frames(1);
+  EXPECT_FALSE(game.Visible("assets-screen/coins-mark"));  // not judged again yet
   game.Play(1);
-  EXPECT_TRUE(model.Marks().OnTab(0));
-  EXPECT_EQ(changes, 1);
-  // Spent again: the mark stays until the next judgement, a second after the last.
+  EXPECT_TRUE(game.Visible("assets-screen/coins-mark"));
+  EXPECT_TRUE(game.Visible("bottom-panel/investors-mark"));
+  EXPECT_FALSE(game.Visible("assets-screen/nft-mark"));
+  // Spent again: the marks stay until the next judgement.
   ASSERT_TRUE(model.Wallet().TryBuyMoney(model.Wallet().Money()));
   game.Frames(1);
-  EXPECT_TRUE(model.Marks().OnTab(0));
+  EXPECT_TRUE(game.Visible("assets-screen/coins-mark"));
   game.Play(1);
-  EXPECT_FALSE(model.Marks().OnTab(0));
-  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(game.Visible("assets-screen/coins-mark"));
+  EXPECT_FALSE(game.Visible("bottom-panel/investors-mark"));
 }
 
 }  // namespace
