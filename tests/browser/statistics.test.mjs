@@ -57,7 +57,7 @@ test('the statistics open from the settings and show what the player has done', 
   assert.equal(await row(dialog, 'Purchases with gold'), '1');
   assert.equal(await row(dialog, 'Gold'), '5');
   assert.equal(await row(dialog, 'Income ×3'), '3');
-  assert.equal(await row(dialog, 'Best income'), '98.7 K/s');
+  assert.equal(await row(dialog, 'Best income'), '98.76 K/s');
   assert.equal(await row(dialog, 'Largest offline collection'), '4.20 M');
   assert.equal(await row(dialog, 'First start'), '5 Mar 2026');
   await screenshot(page, 'statistics');
