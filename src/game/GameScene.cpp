@@ -142,7 +142,8 @@ GameScene::GameScene(GameModel& model, GameServices& services, WidgetTree& tree,
                          model.AwaySummary(), durations, _localizer);
   Keep<OfflineIncomeUi>(offline, deposit, services.Ads(), audio, analytics);
   const StaffDialogPictures currencies{pictures.staffDialogs.money, pictures.staffDialogs.gold};
-  const StaffDialogModels staffModels{dialogs, services.Ads(), audio, tutorial};
+  const StaffDialogModels staffModels{dialogs,          services.Ads(), audio, tutorial,
+                                      &model.Income(), &deposit,      &durations};
   const StaffDialogWidgets manager = ManagerDialogUI::Build(tree, root);
   const StaffDialogWidgets optimizer = OptimizerDialogUI::Build(tree, root);
   const StaffDialogWidgets insider = InsiderDialogUi::Build(tree, root);

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "economy/Deposit.h"
+#include "economy/IncomeRate.h"
 #include "economy/InsiderAsset.h"
 #include "economy/ManagerAsset.h"
 #include "economy/OptimizerAsset.h"
@@ -10,6 +12,7 @@
 #include "numerics/CurrencyDisplayer.h"
 #include "rewards/Appoint.h"
 #include "services/AudioPlayer.h"
+#include "ui/DurationText.h"
 #include "ui/model/TutorialStateMachine.h"
 
 namespace tycoon {
@@ -47,9 +50,10 @@ StaffDialogWidgets StaffDialogWidgets::Build(WidgetTree& tree, Widget& parent,
   loading.SetActive(false);
   Object& arrow = tree.Create<Object>(dialog, "tutorial-arrow");
   arrow.SetActive(false);
+  Text& afford = tree.Create<Text>(dialog, "afford-text");
   return StaffDialogWidgets{view,         dialog,   staffImage, nameText, closeButton,
                             buyButton,    okButton, priceText,  loading,  multiplierText,
-                            currencyIcon, adIcon,   arrow};
+                            currencyIcon, adIcon,   arrow,      afford};
 }
 
 template <typename Offer>
@@ -93,6 +97,18 @@ void StaffHireDialog<Offer>::OnBecameVisible() {
   s.Add(_w.closeDialogButton.Pressed, [this] { OnCloseDialogClick(); });
   s.Add(_w.okButton.Pressed, [this] { OnCloseDialogClick(); });
   s.Add(_w.buyButton.Pressed, [this] { BuyButtonClick(); });
+  if (_models.incomeRate && _models.deposit && _models.durations) {
+    s.Add(_models.incomeRate->Counted, [this](const BigRational& perSecond) { ShowTime(perSecond); });
+  }
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::ShowTime(const BigRational& perSecond) {
+  if (!_models.deposit || !_models.durations) return;
+  const std::string text = _moneyPrice && _w.dialog.Active()
+                               ? _models.durations->Until(*_moneyPrice, _models.deposit->Money(), perSecond)
+                               : std::string();
+  if (_w.affordText.Content() != text) _w.affordText.SetText(text);
 }
 
 template <typename Offer>
@@ -108,6 +124,11 @@ void StaffHireDialog<Offer>::ShowDialog(const Offer& record, bool isHired) {
   _w.dialog.SetActive(true);
   _w.buyButton.SetActive(!isHired);
   _w.okButton.SetActive(isHired);
+  _moneyPrice.reset();
+  if (!isHired && record._currency == BoostCurrency::Dollars) {
+    _moneyPrice = SavedAmount::ParseAuthored(record._amount, "a staff offer");
+  }
+  if (_models.incomeRate) ShowTime(_models.incomeRate->PerSecond());
   if (isHired) return;
 
   switch (record._currency) {
@@ -138,6 +159,8 @@ template <typename Offer>
 void StaffHireDialog<Offer>::OnCloseDialogClick() {
   _models.audioPlayer.PlayClickSound();
   _w.dialog.SetActive(false);
+  _moneyPrice.reset();
+  ShowTime(BigRational::Zero());
 }
 
 template <typename Offer>

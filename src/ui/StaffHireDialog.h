@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Event.h"
+#include "numerics/BigRational.h"
 #include "engine/Subscriptions.h"
 #include "toolkit/WidgetTree.h"
 #include "ui/model/DialogController.h"
@@ -14,6 +15,9 @@ namespace tycoon {
 
 class Appoint;
 class AudioPlayer;
+class Deposit;
+class DurationText;
+class IncomeRate;
 class TutorialStateMachine;
 
 // The widgets of one of the three dialogs.
@@ -31,6 +35,7 @@ struct StaffDialogWidgets {
   Image& iconCurrency;
   Image& iconAd;
   Widget& tutorialArrow;
+  Text& affordText;  // when a money price is affordable at the income now
 
   // Makes the widgets of one staff hire dialog under the parent, as panel "manager-dialog",
   // "optimizer-dialog" or "insider-dialog" (each dialog's Build names its own):
@@ -49,6 +54,7 @@ struct StaffDialogWidgets {
   //       close-button             closes the dialog
   //       loading-ad-status        a video offer whose video is not ready yet
   //       tutorial-arrow           the tutorial's hint into this dialog
+  //       afford-text              "in 3 min 20 s" for a money price out of reach
   static StaffDialogWidgets Build(WidgetTree& tree, Widget& parent, std::string_view panelName,
                                   bool withMultiplier);
 };
@@ -64,6 +70,11 @@ struct StaffDialogModels {
   Appoint& appoint;
   AudioPlayer& audioPlayer;
   TutorialStateMachine& tutorialStateMachine;
+  // When a money price is affordable, refreshed with the income's once-a-second count; without
+  // them the dialog says nothing of it.
+  IncomeRate* incomeRate = nullptr;
+  Deposit* deposit = nullptr;
+  const DurationText* durations = nullptr;
 };
 
 // The one design of the three staff hire dialogs (manager, optimizer, insider): the offer a mine
@@ -108,6 +119,7 @@ class StaffHireDialog {
  private:
   void OnVisibilityChanged(bool visible);
   void OnBecameVisible();
+  void ShowTime(const BigRational& perSecond);
 
   Widgets _w;
   Pictures _pictures;
@@ -115,6 +127,8 @@ class StaffHireDialog {
   Member _member;
   std::optional<Offer> _currentData;
   bool _isHired = false;
+  // The offer's price while the dialog shows one in money and not hired.
+  std::optional<BigRational> _moneyPrice;
   Group* _buyButtonCanvasGroup = nullptr;
   bool _visible = false;
   Subscriptions _whileVisible;

@@ -178,15 +178,20 @@ test('a refused import changes nothing and says why', async () => {
   const page = await freshPage({ 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/MoneyKey': 's1234' });
   await openGame(browser.context, browser.url, { page });
   await openSaves(page);
+  // Time played counts on by itself while the page plays; nothing else may move.
+  const unplayed = async () => {
+    const { 'tycoon/PlayedSecondsKey': played, ...rest } = await gameKeys(page);
+    return rest;
+  };
   for (const [what, text, reason] of cases) {
-    const before = await gameKeys(page);
+    const before = await unplayed();
     await page.evaluate((pasted) => { document.getElementById('saves-paste').value = pasted; }, text);
     await page.click(byId('saves-check'));
     const message = await page.locator(byId('saves-import-message')).textContent();
     assert.match(message, reason, what);
     assert.equal(await page.locator(byId('saves-preview')).isHidden(), true, what);
     // A game with no mine open earns nothing: its keys stay still unless something writes them.
-    assert.deepEqual(await gameKeys(page), before, what);
+    assert.deepEqual(await unplayed(), before, what);
   }
   // A pasted text that holds markup shows it as text.
   assert.equal(await page.locator('[id="saves-import-message"] *').count(), 0);

@@ -116,3 +116,40 @@ TEST(InstrumentsScene, TheOfflineDialogSummarisesTheTimeAway) {
 
 }  // namespace
 }  // namespace tycoon
+
+namespace tycoon {
+namespace {
+
+// A staff offer in money says when it is affordable, like a level or a lock; one paid in gold
+// or hired already says nothing.
+TEST(InstrumentsScene, StaffOffersInMoneySayWhenTheyAreAffordable) {
+  testing::GameDriver game([](KeyValueStore& store) {
+    store.SetInt(SaveKeys::TutorialLevelKey, 11);
+    store.SetString(SaveKeys::MoneyKey, "0");
+    for (const std::int32_t mine : {1, 2}) {
+      store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, mine), 1);
+      store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, mine), 1);
+    }
+  });
+  game.Frames(4);
+  ASSERT_TRUE(game.Press("mine-1/optimizer-button"));
+  ASSERT_TRUE(game.Visible("optimizer-dialog/dialog"));
+  const std::string first = game.TextOf("optimizer-dialog/afford-text");
+  EXPECT_EQ(first.rfind("in ", 0), 0u) << first;
+  // Refreshed with the income's count: the wait grows shorter.
+  game.Play(3);
+  EXPECT_EQ(game.TextOf("optimizer-dialog/afford-text").rfind("in ", 0), 0u);
+  EXPECT_NE(game.TextOf("optimizer-dialog/afford-text"), first);
+  ASSERT_TRUE(game.Press("optimizer-dialog/close-button"));
+  EXPECT_EQ(game.TextOf("optimizer-dialog/afford-text"), "");
+
+  // The second mine's insider is sold for gold; its manager is hired.
+  ASSERT_TRUE(game.Press("mine-2/insider-button"));
+  EXPECT_EQ(game.TextOf("insider-dialog/afford-text"), "");
+  ASSERT_TRUE(game.Press("insider-dialog/close-button"));
+  ASSERT_TRUE(game.Press("mine-2/manager-button"));
+  EXPECT_EQ(game.TextOf("manager-dialog/afford-text"), "");
+}
+
+}  // namespace
+}  // namespace tycoon
