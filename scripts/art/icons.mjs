@@ -197,7 +197,7 @@ export function iconPictures() {
     "ui/nav-unselected": face("#5b5f9e", "#3b3f7a", "#22254f"),
     "ui/music-dark": music.replaceAll("#fff", "#4a5178"),
     "ui/sound-dark": sound.replaceAll("#fff", "#4a5178"),
-    // the names the screens' content and the builders use
+    // the names the screens' content and the views use
     "ui/tab": face("#5a6fe0", "#3a4fc0", "#22307e"),
     "ui/bottom-button-selected": face("#ffcf4d", "#f29b1d", "#9a5d00"),
     "ui/bottom-button": face("#5b5f9e", "#3b3f7a", "#22254f"),

@@ -20,7 +20,7 @@ class SwitchToggle {
     Color handleActiveColor;
   };
 
-  // Throws std::logic_error when the handle's parent is not an image (a builder's mistake).
+  // Throws std::logic_error when the handle's parent is not an image (a Build's mistake).
   SwitchToggle(Toggle& toggle, Image& handle, Colors colors);
   SwitchToggle(const SwitchToggle&) = delete;
   SwitchToggle& operator=(const SwitchToggle&) = delete;

@@ -99,7 +99,7 @@ class WidgetTree {
     return serial < _widgets.size() ? _widgets[serial].get() : nullptr;
   }
   // The widget with this id, of this kind; throws std::out_of_range when there is none and
-  // std::logic_error when it is of another kind (a test or a builder got an id wrong).
+  // std::logic_error when it is of another kind (a test or a view's Build got an id wrong).
   template <typename T>
   T& Get(std::string_view id) const {
     Widget& widget = GetAny(id);

@@ -11,7 +11,7 @@ namespace tycoon {
 // visible. Hiding it puts it back at that place, so that an arrow hidden mid-swing never drifts
 // away from where it was authored; the direction carries on.
 //
-//   ArrowTaskMovementHorizontal swing(arrow, frameLoop);  // the arrow as the builder placed it
+//   ArrowTaskMovementHorizontal swing(arrow, frameLoop);  // the arrow where its view placed it
 class ArrowTaskMovementHorizontal {
  public:
   struct Settings {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The ad panel and the two income-offer dialogs built by their builders into one widget tree,
+// The ad panel and the two income-offer dialogs, each built by its own Build into one widget tree,
 // over the real wallet, accelerator and coordinator with a scripted SDK. Mine 3 is open and
 // automated and earns 1 a second (its cycle never ends in a test); the wallet last saw money an
 // hour before the start, so an offline offer of 3600 opens 1.5 s after it.
