@@ -4,24 +4,17 @@
 // numbers mean (the widget kinds, the property names and their values' kinds) the game tells
 // once, before its first batch.
 
+import { nextTask } from './next-task.mjs';
+
 // "raw-image" -> "RawImage": the renderer's names for the game's.
 const pascal = (name) => name.replace(/(^|-)([a-z])/g, (_, __, letter) => letter.toUpperCase());
-
-// The browser's turn between two slices of work: a task of its own, after what is queued.
-function nextTask() {
-  return new Promise((done) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => done();
-    channel.port2.postMessage(null);
-  });
-}
 
 // The first batch fills the whole page, far more work than a frame's: it is applied in slices of
 // about `sliceMs`, the browser taking its turn between them, instead of as one long task at the
 // game's start. Batches that come meanwhile wait behind it, in order; settled() says when all is
 // on the page.
 export function createBinding({ createRenderer, document = globalThis.document, sprites, press, fail,
-  sliceMs = 8, yieldToBrowser = nextTask }) {
+  sliceMs = 10, yieldToBrowser = nextTask }) {
   const serialOf = new Map(); // widget id -> serial, for the tests
   let kinds = [];
   let properties = []; // [name, value kind]

@@ -11,6 +11,7 @@ import { createSavesHost, startSaves } from './saves.mjs';
 import { createStorage } from './storage.mjs';
 import { localisePage } from './localise.mjs';
 import { backOnTopDialog, onDialogCancel } from './look.mjs';
+import { nextTask } from './next-task.mjs';
 import { loadStrings } from './strings.mjs';
 import { createTabs } from './tabs.mjs';
 
@@ -194,6 +195,8 @@ async function start() {
     printErr: (line) => console.warn(line),
     onAbort: (reason) => showFatal(`The game stopped: ${errorText(reason)}`),
   });
+  // The game is put together a step at a time, the browser taking its turn between two steps.
+  while (!failed && module._tycoon_setup_step()) await nextTask();
   performance.mark('tycoon/game-started');
   // The first screen comes onto the page in slices (binding.mjs); the game plays once it is there.
   await host.renderer.settled();
