@@ -71,8 +71,10 @@ void OfflineIncomeUi::OnVisibilityChanged(bool visible) {
 }
 
 void OfflineIncomeUi::ShowDialog(const BigRational& amount) {
-  _w.offlineIncomeDialog.SetActive(true);
+  // The amount is written before the dialog opens: should the text fail, no dialog shows an
+  // empty amount.
   _w.offlineIncomeText.SetText(CurrencyDisplayer::DisplayCurrency(amount));
+  _w.offlineIncomeDialog.SetActive(true);
 }
 
 void OfflineIncomeUi::ShowLoadAddStatus(bool isLoaded) {

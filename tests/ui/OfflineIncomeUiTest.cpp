@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "RewardsViewsWorld.h"
+#include "numerics/CurrencyDisplayer.h"
 
 namespace tycoon::testing {
 namespace {
@@ -157,6 +159,43 @@ TEST_F(OfflineIncomeUiTest, ASecondCountWhileTheDialogIsOpenShowsAndPaysTheSum) 
   world.Frame();
   EXPECT_EQ(world.Money(), "5400");
   EXPECT_FALSE(world.tree.Press("offline-income-dialog/collect-button"));
+}
+
+// Whatever the time away, the investors and the notation, the offer reads as a number: from a
+// second at 1 a second to the seven-day cap, and an income of investors at the digit bound of a
+// saved amount, in each notation.
+TEST_F(OfflineIncomeUiTest, EveryOfferReadsAsANumberInEachNotation) {
+  const std::string hugeInvestors = "1" + std::string(3990, '0');  // times 0.03: 108e3990 an hour
+  struct Case {
+    std::chrono::seconds away;
+    std::string investors;
+    Notation notation;
+    std::string amount;
+  };
+  const Case cases[] = {
+      {std::chrono::seconds(1), "", Notation::Letters, "1"},
+      {std::chrono::hours(7 * 24 + 5), "", Notation::Letters, "604.80 K"},
+      {std::chrono::hours(1), "1000", Notation::Letters, "108.00 K"},
+      {std::chrono::hours(1), "1000", Notation::Scientific, "1.08e5"},
+      {std::chrono::hours(1), "1000", Notation::Engineering, "108e3"},
+      {std::chrono::hours(1), hugeInvestors, Notation::Letters,
+       "108" + std::string(3822 - 3, '0') + " CA"},
+      {std::chrono::hours(1), hugeInvestors, Notation::Scientific, "1.08e3992"},
+      {std::chrono::hours(1), hugeInvestors, Notation::Engineering, "108e3990"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.away.count()) + " s, investors of " +
+                 std::to_string(c.investors.size()) + " digits, notation " +
+                 std::to_string(static_cast<int>(c.notation)));
+    CurrencyDisplayer::SetNotation(c.notation);
+    RewardsViewsWorld w;
+    if (!c.investors.empty()) w.store.SetString(SaveKeys::InvestorsKey, c.investors);
+    w.StartAt("2024-03-05 10:00:00Z", c.away);
+    w.Seconds(2);
+    EXPECT_TRUE(w.Shown("offline-income-dialog/window"));
+    EXPECT_EQ(w.TextOf("offline-income-dialog/amount-text"), c.amount);
+  }
+  CurrencyDisplayer::SetNotation(Notation::Letters);
 }
 
 TEST_F(OfflineIncomeUiTest, NoTimeAwayOpensNoDialog) {
