@@ -3,6 +3,8 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openGame, gamePage, screenshot, seriousViolations } from './harness.mjs';
+import { readAll } from '../../web/js/storage.mjs';
+import { FakeStorage } from '../web/fake-storage.mjs';
 
 let browser;
 after(async () => { await browser?.close(); });
@@ -85,30 +87,66 @@ test('an investor purchase cut off after any of its writes is found whole or not
     await game.play(1000);
     await game.press('investors-screen/show-dialog-button');
     await game.play(1000);
-    await page.evaluate((n) => {
+    const start = await page.evaluate((n) => {
       const save = (key) => String(key).startsWith('tycoon/') || String(key) === 'tycoon-journal';
       const storage = Storage.prototype;
       const set = storage.setItem;
       const remove = storage.removeItem;
       globalThis.saveWrites = 0;
+      globalThis.saveOps = [];
       const gone = (key) => save(key) && globalThis.saveWrites++ >= n;
-      storage.setItem = function setItem(key, value) { if (!gone(key)) set.call(this, key, value); };
-      storage.removeItem = function removeItem(key) { if (!gone(key)) remove.call(this, key); };
+      const kept = (op, key, value) => { if (save(key)) globalThis.saveOps.push([op, String(key), String(value)]); };
+      storage.setItem = function setItem(key, value) { if (!gone(key)) { kept('set', key, value); set.call(this, key, value); } };
+      storage.removeItem = function removeItem(key) { if (!gone(key)) { kept('remove', key); remove.call(this, key); } };
+      // Where each of the game's commits begins and ends among those writes.
+      globalThis.commits = [];
+      const host = globalThis.tycoon.host.storage;
+      const writeBatch = host.writeBatch;
+      host.writeBatch = (prefix, batch) => {
+        const from = globalThis.saveOps.length;
+        const result = writeBatch(prefix, batch);
+        globalThis.commits.push([from, globalThis.saveOps.length]);
+        return result;
+      };
+      return Object.fromEntries(Object.keys(localStorage).filter(save).map((key) => [key, localStorage.getItem(key)]));
     }, limit);
     await game.press('investors-screen/free-button');
     await game.play(1500);
-    const writes = await page.evaluate(() => globalThis.saveWrites);
+    const [writes, ops, commits] = await page.evaluate(() => [globalThis.saveWrites, globalThis.saveOps, globalThis.commits]);
     await page.close({ runBeforeUnload: false });
     // The next start, on a page of its own.
     const next = await browser.context.newPage();
     await openGame(browser.context, browser.url, { query: 'index.html?sw=off', page: next });
     const found = await next.evaluate((names) => names.map((key) => localStorage.getItem(`tycoon/${key}`)), keys);
     await next.close();
-    return { writes, found };
+    return { writes, found, start, ops, commits };
   }
-  const { writes, found: whole } = await purchase(Infinity);
+  const { writes, found: whole, start, ops, commits } = await purchase(Infinity);
   assert.ok(writes > 100, `the purchase writes ${writes} times`);
   assert.deepEqual(whole.slice(1), ['i0', 'i1', 's0']);
+
+  // Every one of those writes in turn, without a page load each: the storage as the page leaves
+  // it after the first n of them, read as the next start reads it (the page's own module), is the
+  // whole save of before the commit under way or of after it, never one half done.
+  const live = new FakeStorage(start);
+  const reads = [];
+  for (let n = 0; ; n++) {
+    reads.push(readAll(new FakeStorage(Object.fromEntries(live.map)), 'tycoon/'));
+    if (n === ops.length) break;
+    const [op, key, value] = ops[n];
+    if (op === 'set') live.setItem(key, value);
+    else live.removeItem(key);
+  }
+  const readAfter = (n) => reads[n];
+  const [from, to] = commits.reduce((a, b) => (b[1] - b[0] > a[1] - a[0] ? b : a));
+  assert.ok(to - from > 100, `the purchase's commit is ${to - from} writes`);
+  for (const [begin, end] of commits) {
+    const [before, after] = [readAfter(begin), readAfter(end)];
+    for (let n = begin + 1; n < end; n++) {
+      const read = readAfter(n);
+      assert.ok(read === before || read === after, `after write ${n - begin} of the ${end - begin} of a commit the next start reads it half done`);
+    }
+  }
   const before = [null, 'i1', 'i30', seed['tycoon/MoneyKey']];
   for (const limit of [0, 1, 2, Math.floor(writes / 2), writes - 2, writes - 1]) {
     const { found } = await purchase(limit);
