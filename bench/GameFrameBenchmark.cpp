@@ -23,7 +23,6 @@
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
-#include "services/MainThreadDispatcher.h"
 #include "services/ServiceSettings.h"
 #include "support/BorrowedClock.h"
 
@@ -84,7 +83,6 @@ struct Rig {
                                             StringTableLoader::DefaultLocale)) {
     auto store = std::make_unique<CachedKeyValueStore>(std::make_unique<NoBackend>());
     Seed(*store, content);
-    MainThreadDispatcher::DestroyInstance();
     game = std::make_unique<Game>(GameSetup{
         content, std::move(store),
         std::make_unique<testing::BorrowedClock>(clock),

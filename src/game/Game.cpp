@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "services/MainThreadDispatcher.h"
 
 namespace tycoon {
 
@@ -25,9 +24,10 @@ Game::Game(GameSetup setup)
   }
   // The services join the model's scene and become the economy's partners.
   if (_platform) {
+    _dispatcher = std::make_unique<MainThreadDispatcher>();
     _services = std::make_unique<GameServices>(*_model, _platform->settings, _platform->adSdk,
                                                _platform->analyticsSdk, _platform->audio,
-                                               _platform->app);
+                                               _platform->app, *_dispatcher);
   }
   // The views, built on the widget tree and joined to the models and services.
   if (setup.views) {
@@ -65,14 +65,13 @@ bool Game::OnShown() { return IsRunning() && _absence->OnShown(); }
 
 void Game::Shutdown() {
   if (!_model) return;
-  const bool hadServices = _services != nullptr;
   _scene.reset();
   _tree.reset();
   _services.reset();
   _schedule.reset();
   _absence.reset();
   _model.reset();  // commits
-  if (hadServices) MainThreadDispatcher::DestroyInstance();
+  _dispatcher.reset();  // what was still queued goes unrun
 }
 
 }  // namespace tycoon

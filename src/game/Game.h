@@ -14,6 +14,7 @@
 #include "game/GameSetup.h"
 #include "game/SaveBackups.h"
 #include "platform/KeyValueStore.h"
+#include "services/MainThreadDispatcher.h"
 #include "toolkit/WidgetTree.h"
 
 namespace tycoon {
@@ -72,6 +73,8 @@ class Game {
   std::unique_ptr<const GameContent> _backupContent;
   std::unique_ptr<SaveBackups> _backups;
   FrameLoop _loop;
+  // Made with the services; it outlives the model, whose ad coordinator posts to it.
+  std::unique_ptr<MainThreadDispatcher> _dispatcher;
   std::unique_ptr<GameModel> _model;
   std::unique_ptr<AbsenceCounter> _absence;
   std::unique_ptr<BackupSchedule> _schedule;

@@ -1,12 +1,11 @@
 #include "game/GameServices.h"
 
-#include "services/MainThreadDispatcher.h"
-
 namespace tycoon {
 
 GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
                            RewardedVideoSdk& adSdk, AnalyticsSdk& analyticsSdk,
-                           AudioOutput& audioOutput, AppHost& app)
+                           AudioOutput& audioOutput, AppHost& app,
+                           MainThreadDispatcher& dispatcher)
     : _model(model), _app(app) {
   const ServiceSettings::SoundClips& clips = settings.Sounds();
   _backgroundMusic = audioOutput.CreateSource(clips.backgroundMusic, true);
@@ -26,7 +25,7 @@ GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
   _appoint = &scene.Create<Appoint>(model.Store(), model.Clock(), routines, adSdk,
                                     settings.AdAppKey(), model.Wallet(), *_incomeMultiplier,
                                     Analytics::GameAnalytics::Registered(),
-                                    MainThreadDispatcher::Queue());
+                                    dispatcher);
   _notation = &scene.Create<NotationChoice>(model.Store());
   model.Statistics().SetAds(_appoint);
 
@@ -37,7 +36,7 @@ GameServices::GameServices(GameModel& model, const ServiceSettings& settings,
   partners.audioPlayer = _audioPlayer.get();
   model.SetPartners(partners);
 
-  MainThreadDispatcher::AttachTo(model.Loop(), _subscriptions);
+  dispatcher.AttachTo(model.Loop(), _subscriptions);
 }
 
 GameServices::~GameServices() {

@@ -12,6 +12,7 @@
 #include "rewards/Appoint.h"
 #include "rewards/IncomeMultiplier.h"
 #include "services/AudioPlayer.h"
+#include "services/MainThreadDispatcher.h"
 #include "services/NotationChoice.h"
 #include "services/ServiceSettings.h"
 
@@ -21,12 +22,14 @@ namespace tycoon {
 // and the analytics gateway enter the model's scene (they start with it), the audio player gets
 // its five sources, the economy gets them as its partners, and the main-thread dispatcher runs
 // in the frame loop's dispatch phase; the app host (system browser, quit, back key) is handed on
-// to the views that need it. Made after the model and before its Start; the model and the four
-// platform services must outlive it.
+// to the views that need it. Made after the model and before its Start; the model, the four
+// platform services and the dispatcher must outlive it (and the dispatcher the model too: the ad
+// coordinator, in the model's scene, posts to it).
 class GameServices {
  public:
   GameServices(GameModel& model, const ServiceSettings& settings, RewardedVideoSdk& adSdk,
-               AnalyticsSdk& analyticsSdk, AudioOutput& audioOutput, AppHost& app);
+               AnalyticsSdk& analyticsSdk, AudioOutput& audioOutput, AppHost& app,
+               MainThreadDispatcher& dispatcher);
   // Takes the services back out of the economy and the frame loop.
   ~GameServices();
   GameServices(const GameServices&) = delete;

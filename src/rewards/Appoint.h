@@ -67,9 +67,9 @@ class Appoint : public SceneObject,
                                           RewardedVideoSdk::MediumRectangle;
 
   // appKey: the advertising service's key for the app, a build setting checked when the
-  // settings are read. The game hands it GameAnalytics::Registered() and
-  // MainThreadDispatcher::Queue(): rewards go to the registered analytics and are delivered
-  // through the dispatcher.
+  // settings are read. The game hands it GameAnalytics::Registered() and its main-thread
+  // dispatcher, which must outlive the coordinator: rewards go to the registered analytics and
+  // are delivered through the dispatcher.
   Appoint(KeyValueStore& store, const UtcClock& clock, RoutineScheduler& routines,
           RewardedVideoSdk& sdk, std::string appKey, Deposit& deposit,
           IncomeMultiplier& incomeMultiplier, RewardAnalytics& analytics,

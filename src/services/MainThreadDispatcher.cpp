@@ -6,55 +6,15 @@
 
 namespace tycoon {
 
-std::mutex MainThreadDispatcher::_instanceLock;
-std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::_instance;
+MainThreadDispatcher::~MainThreadDispatcher() { Clear(); }
 
-void MainThreadDispatcher::RunOnMainThread(Action action) {
-  CurrentOrCreate()->Enqueue(std::move(action));
-}
-
-MainThreadQueue& MainThreadDispatcher::Queue() {
-  struct Posting final : MainThreadQueue {
-    void Post(std::function<void()> action) override { RunOnMainThread(std::move(action)); }
-  };
-  static Posting queue;
-  return queue;
+void MainThreadDispatcher::Post(Action action) {
+  std::lock_guard lock(_lock);
+  _executionQueue.push(std::move(action));
 }
 
 void MainThreadDispatcher::AttachTo(FrameLoop& loop, Subscriptions& subscriptions) {
-  subscriptions.Add(loop.DispatchPhase, [] { RunPending(); });
-}
-
-void MainThreadDispatcher::RunPending() {
-  if (std::shared_ptr<MainThreadDispatcher> dispatcher = Current()) dispatcher->Update();
-}
-
-bool MainThreadDispatcher::Exists() { return Current() != nullptr; }
-
-void MainThreadDispatcher::DestroyInstance() {
-  std::shared_ptr<MainThreadDispatcher> gone;
-  {
-    std::lock_guard lock(_instanceLock);
-    gone = std::move(_instance);
-    _instance.reset();
-  }
-  // `gone` is released here, outside the instance lock: a queued action may own anything.
-}
-
-std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::CurrentOrCreate() {
-  std::lock_guard lock(_instanceLock);
-  if (!_instance) _instance = std::make_shared<MainThreadDispatcher>();
-  return _instance;
-}
-
-std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::Current() {
-  std::lock_guard lock(_instanceLock);
-  return _instance;
-}
-
-void MainThreadDispatcher::Enqueue(Action action) {
-  std::lock_guard lock(_lock);
-  _executionQueue.push(std::move(action));
+  subscriptions.Add(loop.DispatchPhase, [this] { Update(); });
 }
 
 void MainThreadDispatcher::Update() {
@@ -65,6 +25,15 @@ void MainThreadDispatcher::Update() {
     _executionQueue.pop();
     action();
   }
+}
+
+void MainThreadDispatcher::Clear() {
+  std::queue<Action> gone;
+  {
+    std::lock_guard lock(_lock);
+    std::swap(gone, _executionQueue);
+  }
+  // `gone` is released here, outside the lock.
 }
 
 std::size_t MainThreadDispatcher::QueuedCount() const {

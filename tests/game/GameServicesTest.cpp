@@ -15,7 +15,6 @@
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
-#include "services/MainThreadDispatcher.h"
 #include "support/BorrowedClock.h"
 #include "support/BorrowedStore.h"
 
@@ -27,11 +26,9 @@ using Texts = std::vector<std::string>;
 class GameServicesTest : public ::testing::Test {
  protected:
   GameServicesTest() {
-    MainThreadDispatcher::DestroyInstance();
     store.SetString(SaveKeys::MoneyKey, "100000000000");
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 3), 1);
   }
-  ~GameServicesTest() override { MainThreadDispatcher::DestroyInstance(); }
 
   Texts Reported() const {
     Texts values;

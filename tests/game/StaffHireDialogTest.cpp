@@ -56,11 +56,9 @@ StaffDialogPictures Currencies() { return {"ui/money", "ui/gold"}; }
 class StaffHireDialogTest : public ::testing::Test {
  protected:
   StaffHireDialogTest() {
-    MainThreadDispatcher::DestroyInstance();
     store.SetString(SaveKeys::MoneyKey, "1000");
     for (std::int32_t id : {1, 2}) store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
   }
-  ~StaffHireDialogTest() override { MainThreadDispatcher::DestroyInstance(); }
 
   template <typename Dialog>
   std::unique_ptr<Dialog> Make(const char* panel, bool withMultiplier = false) {
@@ -107,9 +105,10 @@ class StaffHireDialogTest : public ::testing::Test {
   MemoryKeyValueStore store;
   ManualClock clock;
   FrameLoop loop;
+  MainThreadDispatcher dispatcher;
   GameModel model{Content(), store, clock, loop};
   RecordingAppHost app;
-  GameServices services{model, settings, adSdk, analyticsSdk, audio, app};
+  GameServices services{model, settings, adSdk, analyticsSdk, audio, app, dispatcher};
   WidgetTree tree;
   std::unique_ptr<ManagerDialogUI> manager;
   std::unique_ptr<OptimizerDialogUI> optimizer;

@@ -31,8 +31,7 @@ using namespace std::chrono_literals;
 class AppointSimulatedSdkTest : public ::testing::Test {
  protected:
   AppointSimulatedSdkTest() {
-    MainThreadDispatcher::DestroyInstance();
-    MainThreadDispatcher::AttachTo(ticker.loop, subscriptions);
+    dispatcher.AttachTo(ticker.loop, subscriptions);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 5), 1);
     analytics.Start();
     analyticsSdk.CompleteChecks(AnalyticsDependencyStatus::Available);
@@ -48,7 +47,6 @@ class AppointSimulatedSdkTest : public ::testing::Test {
     });
     appoint.Start();
   }
-  ~AppointSimulatedSdkTest() override { MainThreadDispatcher::DestroyInstance(); }
 
   static MineData Data() {
     MineData data;
@@ -76,6 +74,7 @@ class AppointSimulatedSdkTest : public ::testing::Test {
   CapturingLog log;
   std::thread::id main = std::this_thread::get_id();
   testing::TickingClock ticker;
+  MainThreadDispatcher dispatcher;  // before the SDK and the coordinator that post to it
   MemoryKeyValueStore store;
   ScriptedAnalyticsSdk analyticsSdk;
   Analytics::GameAnalytics analytics{analyticsSdk};
@@ -91,7 +90,7 @@ class AppointSimulatedSdkTest : public ::testing::Test {
                   deposit,
                   accelerator,
                   Analytics::GameAnalytics::Registered(),
-                  MainThreadDispatcher::Queue()};
+                  dispatcher};
   bool deliveredOnMainThread = true;
   int deliveries = 0;
   Subscriptions subscriptions;

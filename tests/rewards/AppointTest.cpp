@@ -51,14 +51,12 @@ MineData MineWithId(std::int32_t saveId) {
 class AppointTest : public ::testing::Test {
  protected:
   AppointTest() {
-    MainThreadDispatcher::DestroyInstance();
-    MainThreadDispatcher::AttachTo(ticker.loop, dispatch);
+    dispatcher.AttachTo(ticker.loop, dispatch);
     for (std::int32_t id : {3, 12}) store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, 3), 1);
     analytics.Start();
     analyticsSdk.CompleteChecks(AnalyticsDependencyStatus::Available);
   }
-  ~AppointTest() override { MainThreadDispatcher::DestroyInstance(); }
 
   // Starts every model with the first tick at `time`; the wallet last saw money an hour before.
   void StartAt(const std::string& time) {
@@ -79,7 +77,7 @@ class AppointTest : public ::testing::Test {
     appoint.reset();
     appoint = std::make_unique<Appoint>(store, clock, routines, sdk, Key, deposit, accelerator,
                                         GameAnalytics::Registered(),
-                                        MainThreadDispatcher::Queue());
+                                        dispatcher);
     partners.appoint = appoint.get();
     mine3.SetPartners(partners);
     mine12.SetPartners(partners);
@@ -118,6 +116,7 @@ class AppointTest : public ::testing::Test {
   }
 
   testing::TickingClock ticker;
+  MainThreadDispatcher dispatcher;  // before the coordinators that post to it
   ManualClock& clock = ticker.clock;
   RoutineScheduler& routines = ticker.loop.Routines();
   MemoryKeyValueStore store;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -17,28 +18,24 @@ namespace {
 
 class MainThreadDispatcherTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MainThreadDispatcher::DestroyInstance();
-    MainThreadDispatcher::AttachTo(loop, dispatch);
-  }
-  void TearDown() override { MainThreadDispatcher::DestroyInstance(); }
+  void SetUp() override { dispatcher.AttachTo(loop, dispatch); }
 
   void Frame() { loop.Tick(1.0 / 60.0); }
 
   FrameLoop loop;
+  MainThreadDispatcher dispatcher;
   Subscriptions dispatch;
   std::vector<std::string> ran;  // touched on the main thread only
 };
 
 TEST_F(MainThreadDispatcherTest, ActionsPostedFromAnotherThreadRunAtTheNextFrameInPostingOrder) {
-  EXPECT_FALSE(MainThreadDispatcher::Exists());
   std::thread poster([this] {
     for (const char* name : {"a", "b", "c"}) {
-      MainThreadDispatcher::RunOnMainThread([this, name] { ran.push_back(name); });
+      dispatcher.Post([this, name] { ran.push_back(name); });
     }
   });
   poster.join();
-  EXPECT_TRUE(MainThreadDispatcher::Exists());
+  EXPECT_EQ(dispatcher.QueuedCount(), 3u);
   EXPECT_TRUE(ran.empty());
   Frame();
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
@@ -47,14 +44,14 @@ TEST_F(MainThreadDispatcherTest, ActionsPostedFromAnotherThreadRunAtTheNextFrame
 }
 
 TEST_F(MainThreadDispatcherTest, AnActionPostedByAnActionOnTheMainThreadRunsInTheSamePass) {
-  MainThreadDispatcher::RunOnMainThread([this] {
+  dispatcher.Post([this] {
     ran.push_back("first");
-    MainThreadDispatcher::RunOnMainThread([this] {
+    dispatcher.Post([this] {
       ran.push_back("posted by first");
-      MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("posted by second"); });
+      dispatcher.Post([this] { ran.push_back("posted by second"); });
     });
   });
-  MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("second"); });
+  dispatcher.Post([this] { ran.push_back("second"); });
   Frame();
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "posted by first",
                                             "posted by second"}));
@@ -62,16 +59,16 @@ TEST_F(MainThreadDispatcherTest, AnActionPostedByAnActionOnTheMainThreadRunsInTh
 
 TEST_F(MainThreadDispatcherTest, AFailingActionEndsThePassAndLeavesTheRestQueuedInOrder) {
   CapturingLog log;
-  MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("a"); });
-  MainThreadDispatcher::RunOnMainThread([] { throw std::runtime_error("broken action"); });
-  MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("b"); });
-  MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("c"); });
+  dispatcher.Post([this] { ran.push_back("a"); });
+  dispatcher.Post([] { throw std::runtime_error("broken action"); });
+  dispatcher.Post([this] { ran.push_back("b"); });
+  dispatcher.Post([this] { ran.push_back("c"); });
   Frame();  // the frame loop logs the error and goes on
   EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
   EXPECT_EQ(log.Count("a main-thread action failed: broken action"), 1u);
   // The lock was released: another thread can still post.
   std::thread poster([this] {
-    MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("d"); });
+    dispatcher.Post([this] { ran.push_back("d"); });
   });
   poster.join();
   Frame();
@@ -81,10 +78,10 @@ TEST_F(MainThreadDispatcherTest, AFailingActionEndsThePassAndLeavesTheRestQueued
 TEST_F(MainThreadDispatcherTest, APostFromAnotherThreadDuringAPassRunsInTheNextPass) {
   std::thread poster;
   std::atomic<bool> posted{false};
-  MainThreadDispatcher::RunOnMainThread([&] {
+  dispatcher.Post([&] {
     ran.push_back("pass 1");
     poster = std::thread([&] {
-      MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("from thread"); });
+      dispatcher.Post([this] { ran.push_back("from thread"); });
       posted = true;
     });
     // Give the poster every chance to slip in; it must wait for the pass to end.
@@ -107,7 +104,7 @@ TEST_F(MainThreadDispatcherTest, ManyThreadsPostingWhileFramesRunLoseNothingAndK
   for (int t = 0; t < Threads; ++t) {
     posters.emplace_back([&, t] {
       for (int i = 0; i < PerThread; ++i) {
-        MainThreadDispatcher::RunOnMainThread([&seen, t, i] { seen[t].push_back(i); });
+        dispatcher.Post([&seen, t, i] { seen[t].push_back(i); });
       }
       ++done;
     });
@@ -121,16 +118,29 @@ TEST_F(MainThreadDispatcherTest, ManyThreadsPostingWhileFramesRunLoseNothingAndK
   }
 }
 
-TEST_F(MainThreadDispatcherTest, APostAfterTheDispatcherIsGoneCreatesANewOne) {
-  Frame();  // no dispatcher yet: the run does nothing
-  MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("dropped"); });
-  MainThreadDispatcher::DestroyInstance();
-  EXPECT_FALSE(MainThreadDispatcher::Exists());
+TEST_F(MainThreadDispatcherTest, ClearedActionsNeverRunAndWhatTheyHeldIsReleased) {
+  // The game stopping: what was queued goes, and a post after that runs as usual.
+  auto held = std::make_shared<int>(0);
+  dispatcher.Post([this, held] { ran.push_back("dropped"); });
+  EXPECT_EQ(held.use_count(), 2);
+  dispatcher.Clear();
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(dispatcher.QueuedCount(), 0u);
   Frame();
-  MainThreadDispatcher::RunOnMainThread([this] { ran.push_back("kept"); });
+  dispatcher.Post([this] { ran.push_back("kept"); });
   Frame();
   Frame();
   EXPECT_EQ(ran, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(MainThreadDispatcherTest, ADispatcherGoneDropsItsQueueUnrun) {
+  auto held = std::make_shared<int>(0);
+  {
+    MainThreadDispatcher other;
+    other.Post([this, held] { ran.push_back("dropped"); });
+  }
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_TRUE(ran.empty());
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
-#include "services/MainThreadDispatcher.h"
 #include "services/ServiceSettings.h"
 #include "support/BorrowedClock.h"
 #include "support/BorrowedStore.h"
@@ -148,12 +147,11 @@ class GameDriver {
   };
 
   void Open() {
-    MainThreadDispatcher::DestroyInstance();
     _session = std::make_unique<Session>(*this);
     _session->game.Start();
   }
   void Close() {
-    _session.reset();  // the game commits and drops the dispatcher at shutdown
+    _session.reset();  // the game commits, and what its dispatcher still held is dropped
   }
   void Frame() {
     _clock.Advance(std::chrono::microseconds(static_cast<long long>(FrameSeconds * 1e6)));

@@ -86,8 +86,7 @@ inline MineData EarnsOneASecond(std::int32_t saveId) {
 class RewardsViewsWorld {
  public:
   RewardsViewsWorld() {
-    MainThreadDispatcher::DestroyInstance();
-    MainThreadDispatcher::AttachTo(ticker.loop, _dispatch);
+    dispatcher.AttachTo(ticker.loop, _dispatch);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, 3), 1);
     store.SetInt(SaveKeys::ForObject(SaveKeys::IsAutomatedKey, 3), 1);
     store.SetString(SaveKeys::MoneyKey, "0");
@@ -99,7 +98,6 @@ class RewardsViewsWorld {
       tree.GetAny(dialog).SetBlocksPressesBeneath(false);
     }
   }
-  ~RewardsViewsWorld() { MainThreadDispatcher::DestroyInstance(); }
   RewardsViewsWorld(const RewardsViewsWorld&) = delete;
   RewardsViewsWorld& operator=(const RewardsViewsWorld&) = delete;
 
@@ -130,6 +128,7 @@ class RewardsViewsWorld {
   std::string Gold() const { return deposit.Gold().WholePart().str(); }
 
   TickingClock ticker;
+  MainThreadDispatcher dispatcher;  // before the coordinator that posts to it
   ManualClock& clock = ticker.clock;
   MemoryKeyValueStore store;
   ScriptedAdSdk sdk;
@@ -144,7 +143,7 @@ class RewardsViewsWorld {
                   deposit,
                   accelerator,
                   Analytics::GameAnalytics::Registered(),
-                  MainThreadDispatcher::Queue()};
+                  dispatcher};
   Mine mine{EarnsOneASecond(3), store, ticker.loop.Routines(), deposit,
             EconomyPartners{&accelerator, &appoint, nullptr, nullptr, nullptr, nullptr}};
 

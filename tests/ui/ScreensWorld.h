@@ -73,11 +73,9 @@ class ScreensWorld {
   ScreensWorld(MemoryKeyValueStore& storeRef, ManualClock& clockRef,
                GameContent content = SmallContent())
       : store(storeRef), clock(clockRef), model(std::move(content), storeRef, clockRef, loop) {
-    MainThreadDispatcher::DestroyInstance();
     // A returning player: the consent dialog, which blocks every press beneath it, stays shut.
     if (!store.HasKey(SaveKeys::PrivacyPolicyKey)) store.SetInt(SaveKeys::PrivacyPolicyKey, 1);
   }
-  ~ScreensWorld() { MainThreadDispatcher::DestroyInstance(); }
 
   // Every creation phase, the visible views told, then every start.
   void Start() {
@@ -127,9 +125,10 @@ class ScreensWorld {
   ScriptedAnalyticsSdk analyticsSdk{ScriptedAnalyticsSdk::Checks::Ready};
   RecordingAudioOutput audioOutput;
   FrameLoop loop;
+  MainThreadDispatcher dispatcher;
   GameModel model;
   RecordingAppHost app;
-  GameServices services{model, settings, adSdk, analyticsSdk, audioOutput, app};
+  GameServices services{model, settings, adSdk, analyticsSdk, audioOutput, app, dispatcher};
   TutorialStateMachine& tutorial = model.Tutorial();
   DialogController& dialogs = model.Dialogs();
   // Loaded unless a test holds the texts back.
