@@ -1,4 +1,4 @@
-// The three staff hire dialogs over the real model and services: a mine's staff button opens
+// The three staff hire dialogs of a whole Game on a small content: a mine's staff button opens
 // one through the dialog controller, its buy button hires through the mine.
 #include <gtest/gtest.h>
 
@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "economy/SaveKeys.h"
+#include "engine/Subscriptions.h"
+#include "game/Game.h"
 #include "game/GameModel.h"
 #include "game/GameServices.h"
+#include "platform/MemoryStringTables.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 #include "platform/testing/RecordingAppHost.h"
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
-#include "services/MainThreadDispatcher.h"
+#include "support/BorrowedClock.h"
+#include "support/BorrowedStore.h"
 #include "toolkit/WidgetTree.h"
-#include "ui/InsiderDialogUi.h"
-#include "ui/ManagerDialogUI.h"
-#include "ui/OptimizerDialogUI.h"
 
 namespace tycoon {
 namespace {
@@ -51,38 +52,31 @@ GameContent Content() {
   return content;
 }
 
-StaffDialogPictures Currencies() { return {"ui/money", "ui/gold"}; }
+ScreenPictures Pictures() {
+  ScreenPictures pictures;
+  pictures.staffDialogs = {"ui/money", "ui/gold"};
+  return pictures;
+}
 
 class StaffHireDialogTest : public ::testing::Test {
  protected:
   StaffHireDialogTest() {
+    // A returning player: the consent dialog, which blocks every press beneath it, stays shut.
+    store.SetInt(SaveKeys::PrivacyPolicyKey, 1);
     store.SetString(SaveKeys::MoneyKey, "1000");
     for (std::int32_t id : {1, 2}) store.SetInt(SaveKeys::ForObject(SaveKeys::IsOpenedKey, id), 1);
   }
 
-  template <typename Dialog>
-  std::unique_ptr<Dialog> Make(const char* panel, bool withMultiplier = false) {
-    return std::make_unique<Dialog>(
-        StaffDialogWidgets::Build(tree, tree.Root(), panel, withMultiplier), Currencies(),
-        Models());
-  }
-  StaffDialogModels Models() {
-    return {model.Dialogs(), services.Ads(), services.Audio(), model.Tutorial()};
-  }
   void Start() {
-    manager = Make<ManagerDialogUI>("manager-dialog");
-    optimizer = Make<OptimizerDialogUI>("optimizer-dialog");
-    insider = Make<InsiderDialogUi>("insider-dialog", true);
     // Each dialog is tried on its own here, one pressed while another stands open: what a dialog
     // blocks beneath it is the whole scene's to test.
-    for (const char* dialog :
-         {"manager-dialog/dialog", "optimizer-dialog/dialog", "insider-dialog/dialog"}) {
+    for (const char* dialog : {"manager-dialog/dialog", "optimizer-dialog/dialog",
+                               "insider-dialog/dialog", "no-resources-dialog/dialog"}) {
       tree.GetAny(dialog).SetBlocksPressesBeneath(false);
     }
-    tree.AnnounceVisibility();
-    model.Start();
+    game.Start();
   }
-  void Frame() { loop.Tick(0.25); }
+  void Frame() { game.Frame(0.25); }
   void Seconds(int n) {
     for (int i = 0; i < 4 * n; ++i) Frame();
   }
@@ -104,28 +98,34 @@ class StaffHireDialogTest : public ::testing::Test {
   RecordingAudioOutput audio;
   MemoryKeyValueStore store;
   ManualClock clock;
-  FrameLoop loop;
-  MainThreadDispatcher dispatcher;
-  GameModel model{Content(), store, clock, loop};
   RecordingAppHost app;
-  GameServices services{model, settings, adSdk, analyticsSdk, audio, app, dispatcher};
-  WidgetTree tree;
-  std::unique_ptr<ManagerDialogUI> manager;
-  std::unique_ptr<OptimizerDialogUI> optimizer;
-  std::unique_ptr<InsiderDialogUi> insider;
+  MemoryStringTables strings;
+  const ScreenPictures pictures = Pictures();
+  const MotionContent motion;
+  Game game{GameSetup{Content(), std::make_unique<testing::BorrowedStore>(store),
+                      std::make_unique<testing::BorrowedClock>(clock),
+                      GameSetup::Platform{settings, adSdk, analyticsSdk, audio, app},
+                      GameSetup::Views{strings, pictures, motion}}};
+  GameModel& model = game.Model();
+  GameServices& services = *game.Services();
+  WidgetTree& tree = *game.Tree();
 };
 
 TEST_F(StaffHireDialogTest, TheBuyButtonIsOffUntilTheAdCoordinatorFirstSaysWhetherAVideoIsReady) {
-  manager = Make<ManagerDialogUI>("manager-dialog");
-  optimizer = Make<OptimizerDialogUI>("optimizer-dialog");
-  insider = Make<InsiderDialogUi>("insider-dialog", true);
-  tree.AnnounceVisibility();
-  for (const char* button : {"manager-dialog/buy-button", "optimizer-dialog/buy-button",
-                             "insider-dialog/buy-button"}) {
-    EXPECT_FALSE(ButtonOf(button).Enabled()) << button;
-    EXPECT_FALSE(ButtonOf(button).Interactable()) << button;
-  }
-  model.Start();  // the coordinator says so at its start, then every second
+  // Heard before the dialogs hear it (they subscribe when the start tells them they are shown):
+  // the coordinator's first word finds every buy button off.
+  int words = 0;
+  Subscriptions subscriptions;
+  subscriptions.Add(services.Ads().IsAdLoadedEvent, [&](bool) {
+    if (++words > 1) return;
+    for (const char* button : {"manager-dialog/buy-button", "optimizer-dialog/buy-button",
+                               "insider-dialog/buy-button"}) {
+      EXPECT_FALSE(ButtonOf(button).Enabled()) << button;
+      EXPECT_FALSE(ButtonOf(button).Interactable()) << button;
+    }
+  });
+  Start();  // the coordinator says so at its start, then every second
+  ASSERT_GE(words, 1);
   for (const char* button : {"manager-dialog/buy-button", "optimizer-dialog/buy-button",
                              "insider-dialog/buy-button"}) {
     EXPECT_TRUE(ButtonOf(button).Enabled()) << button;

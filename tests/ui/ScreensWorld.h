@@ -1,8 +1,8 @@
 #pragma once
 
-// The screens and balance views as the game assembles them (GameScene), over a game model made
-// from a small authored content, with its services on scripted SDKs and test pictures and texts.
-// Buttons are pressed by id and texts read by id.
+// The screens and balance views of a whole Game made from a small authored content, with its
+// services on scripted SDKs and test pictures and texts, on the test's store and clock. Buttons
+// are pressed by id and texts read by id.
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "economy/EconomyWorld.h"
 #include "economy/SaveKeys.h"
 #include "engine/FrameLoop.h"
+#include "game/Game.h"
 #include "game/GameContent.h"
 #include "game/GameModel.h"
 #include "game/GameScene.h"
@@ -28,8 +29,9 @@
 #include "platform/testing/RecordingAudioOutput.h"
 #include "platform/testing/ScriptedAdSdk.h"
 #include "platform/testing/ScriptedAnalyticsSdk.h"
-#include "services/MainThreadDispatcher.h"
 #include "services/ServiceSettings.h"
+#include "support/BorrowedClock.h"
+#include "support/BorrowedStore.h"
 #include "toolkit/StringLocalizer.h"
 #include "toolkit/WidgetTree.h"
 
@@ -72,14 +74,19 @@ class ScreensWorld {
  public:
   ScreensWorld(MemoryKeyValueStore& storeRef, ManualClock& clockRef,
                GameContent content = SmallContent())
-      : store(storeRef), clock(clockRef), model(std::move(content), storeRef, clockRef, loop) {
+      : store(storeRef),
+        clock(clockRef),
+        game(GameSetup{std::move(content), std::make_unique<BorrowedStore>(storeRef),
+                       std::make_unique<BorrowedClock>(clockRef),
+                       GameSetup::Platform{settings, adSdk, analyticsSdk, audioOutput, app},
+                       GameSetup::Views{strings, pictures, motion}}) {
     // A returning player: the consent dialog, which blocks every press beneath it, stays shut.
     if (!store.HasKey(SaveKeys::PrivacyPolicyKey)) store.SetInt(SaveKeys::PrivacyPolicyKey, 1);
   }
 
   // Every creation phase, the visible views told, then every start.
   void Start() {
-    model.Start();
+    game.Start();
     audioOutput.ClearLog();
   }
   Widget& MineParent(std::size_t i) { return *scene.MineParents().at(i); }
@@ -94,7 +101,7 @@ class ScreensWorld {
     const int frames = static_cast<int>(seconds * 4 + 0.5);
     for (int i = 0; i < frames; ++i) {
       clock.Advance(std::chrono::milliseconds(250));
-      loop.Tick(0.25);
+      game.Frame(0.25);
     }
   }
 
@@ -124,13 +131,7 @@ class ScreensWorld {
   ScriptedAdSdk adSdk;
   ScriptedAnalyticsSdk analyticsSdk{ScriptedAnalyticsSdk::Checks::Ready};
   RecordingAudioOutput audioOutput;
-  FrameLoop loop;
-  MainThreadDispatcher dispatcher;
-  GameModel model;
   RecordingAppHost app;
-  GameServices services{model, settings, adSdk, analyticsSdk, audioOutput, app, dispatcher};
-  TutorialStateMachine& tutorial = model.Tutorial();
-  DialogController& dialogs = model.Dialogs();
   // Loaded unless a test holds the texts back.
   MemoryStringTables strings{{StringTable(std::string(StringLocalizer::TableName), "en",
                                           {{"assets_screen_key", "On Assets"},
@@ -139,10 +140,16 @@ class ScreensWorld {
                                            {"nft_screen_key", "On NFT"},
                                            {"ico_screen_key", "On ICO"},
                                            {"business_screen_key", "On Business"}})}};
-  WidgetTree tree;
   ScreenPictures pictures = TestPictures();
   MotionContent motion;  // the arrows' default swing, no decorations
-  GameScene scene{model, services, tree, strings, pictures, motion, settings};
+  Game game;
+  FrameLoop& loop = game.Loop();
+  GameModel& model = game.Model();
+  GameServices& services = *game.Services();
+  TutorialStateMachine& tutorial = model.Tutorial();
+  DialogController& dialogs = model.Dialogs();
+  WidgetTree& tree = *game.Tree();
+  GameScene& scene = *game.Scene();
 };
 
 }  // namespace tycoon::testing
