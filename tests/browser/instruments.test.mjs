@@ -79,6 +79,13 @@ test('a price out of reach says when it is affordable', async () => {
   await game.play(1100);
   assert.match(await game.text('mine-3/open-afford-text'), /^in \d/);
   assert.match(await game.text('mine-2/level-afford-text'), /^in \d/);
+  // A staff offer in money, like the levels: the second mine's optimizer.
+  await game.press('mine-2/optimizer-button');
+  await game.play(1100);
+  const dialog = game.page.getByRole('dialog', { name: 'Optimizer' });
+  assert.match(await dialog.locator('[id="optimizer-dialog/afford-text"]').textContent(), /^in \d/);
+  await screenshot(game.page, 'staff-afford');
+  assert.deepEqual(await seriousViolations(game.page), []);
 });
 
 test('the notation is chosen in the settings and every amount follows it', async () => {
