@@ -150,6 +150,9 @@ async function start() {
   };
   const tabs = createTabs({ texts });
   await tabs.acquire({ stop });
+  // Until the game plays, the screens it fills stay unseen (style.css): its first screen comes
+  // together over several tasks, and nothing should be seen moving into place meanwhile.
+  document.body.dataset.state = 'starting';
 
   // The back key closes the top dialog, the game's or the page's own, before the game hears it
   // and asks whether to leave.
