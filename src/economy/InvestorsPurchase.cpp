@@ -14,6 +14,14 @@ BigRational InvestorsPurchase::For(const BigRational& money) const {
   return BigRational(0);
 }
 
+BigRational InvestorsPurchase::MoneyFor(const BigInteger& n) {
+  if (n <= 0) return BigRational(0);
+  // Exactly the coefficient already offers one; above it the root of the whole part counts, and
+  // the whole part reaches n^4 first at n^4 itself.
+  const BigInteger power = boost::multiprecision::pow(n, 4);
+  return power > Coefficient ? BigRational(power) : BigRational(Coefficient);
+}
+
 BigInteger InvestorsPurchase::CalculateNthRoot(const BigInteger& number, std::int32_t n) {
   if (n <= 0) throw InvalidArgumentError("Степень должна быть положительным числом");
   if (number <= 0) return BigInteger(0);

@@ -17,6 +17,9 @@ class InvestorsPurchase {
   static constexpr std::int32_t Coefficient = 10;
 
   BigRational For(const BigRational& money) const;
+  // The least money that offers at least n investors, the rule of For turned round: 10 for the
+  // first (below it none is on offer), n^4 from the second on.
+  static BigRational MoneyFor(const BigInteger& n);
 
   // The largest whole r with r^n <= number. Fails for n <= 0.
   static BigInteger CalculateNthRoot(const BigInteger& number, std::int32_t n);

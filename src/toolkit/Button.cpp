@@ -20,6 +20,12 @@ void Button::SetSelected(bool selected) {
   _selected = selected;
 }
 
+void Button::SetAffordable(bool affordable) {
+  if (_affordable == affordable) return;
+  Changing(WidgetProperty::Affordable);
+  _affordable = affordable;
+}
+
 bool Button::IsPressable() const {
   return ActiveInHierarchy() && _enabled && _interactable && PressGetsThrough();
 }
@@ -36,6 +42,9 @@ WidgetChange::Value Button::PropertyValue(WidgetProperty property) const {
     case WidgetProperty::Interactable: return _interactable;
     case WidgetProperty::Selected:
       if (_selected) return *_selected;
+      return std::monostate{};
+    case WidgetProperty::Affordable:
+      if (_affordable) return *_affordable;
       return std::monostate{};
     default: return Widget::PropertyValue(property);
   }

@@ -26,6 +26,11 @@ class Button final : public Widget {
   // never set is no choice at all, and the page says nothing of it.
   bool Selected() const { return _selected.value_or(false); }
   void SetSelected(bool selected);
+  // For a button that buys something: whether its price can be paid now. A press stays possible
+  // either way (the model refuses what it cannot be paid); this is what the button says of it.
+  // A button never set asks no price, and the page says nothing of it.
+  std::optional<bool> Affordable() const { return _affordable; }
+  void SetAffordable(bool affordable);
 
   // The player's press. True when it reached the handlers.
   bool Press();
@@ -38,6 +43,7 @@ class Button final : public Widget {
   bool _enabled = true;
   bool _interactable = true;
   std::optional<bool> _selected;
+  std::optional<bool> _affordable;
 };
 
 }  // namespace tycoon

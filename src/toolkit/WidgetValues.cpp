@@ -30,6 +30,7 @@ const char* ToString(WidgetProperty property) {
     case WidgetProperty::Rect: return "rect";
     case WidgetProperty::Selected: return "selected";
     case WidgetProperty::Grew: return "grew";
+    case WidgetProperty::Affordable: return "affordable";
   }
   return "?";
 }
@@ -40,7 +41,8 @@ const char* ValueKindOf(WidgetProperty property) {
     case WidgetProperty::Enabled:
     case WidgetProperty::Interactable:
     case WidgetProperty::Value:
-    case WidgetProperty::Selected: return "bool";
+    case WidgetProperty::Selected:
+    case WidgetProperty::Affordable: return "bool";
     case WidgetProperty::Position:
     case WidgetProperty::Scale: return "vector";
     case WidgetProperty::Picture:

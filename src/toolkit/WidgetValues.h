@@ -52,8 +52,9 @@ enum class WidgetProperty : std::uint8_t {
   Rect,          // TextureRect (raw image)
   Selected,      // bool (button): the chosen one of a set of choices (a tab); only once set
   Grew,          // number (text): counts the times its amount grew, for the page's little jump
+  Affordable,    // bool (button): whether the price it asks can be paid now; only once set
 };
-inline constexpr int WidgetPropertyCount = 13;
+inline constexpr int WidgetPropertyCount = 14;
 inline constexpr int WidgetKindCount = 7;
 
 const char* ToString(WidgetKind kind);

@@ -5,6 +5,7 @@
 
 #include "analytics/GameAnalytics.h"
 #include "economy/Deposit.h"
+#include "economy/InvestorsPurchase.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "services/AudioPlayer.h"
 #include "ui/model/TutorialStateMachine.h"
@@ -26,11 +27,15 @@ InvestorsScreenUi::Widgets InvestorsScreenUi::Build(WidgetTree& tree, Widget& pa
   Object& dialog = tree.Create<Object>(screen, "dialog");
   dialog.SetActive(false);
   dialog.SetBlocksPressesBeneath(true);
+  Object& needed = tree.Create<Object>(dialog, "needed-note");
+  needed.SetActive(false);
+  Text& neededMoney = tree.Create<Text>(needed, "needed-money-text");
   Button& free = tree.Create<Button>(dialog, "free-button");
   Button& gold = tree.Create<Button>(dialog, "buy-gold-button");
   Button& close = tree.Create<Button>(dialog, "close-dialog-button");
-  return InvestorsScreenUi::Widgets{screen, before, after, money, investors, show,
-                                    dialog, close,  free,  gold,  arrows};
+  return InvestorsScreenUi::Widgets{screen, before, after, money,  investors, show,
+                                    dialog, close,  free,  gold,   arrows,    &needed,
+                                    &neededMoney};
 }
 
 InvestorsScreenUi::InvestorsScreenUi(Widgets widgets, Models models)
@@ -86,6 +91,11 @@ void InvestorsScreenUi::SetPurchaseButtons(const BigRational& investors) {
   const bool onOffer = investors > BigRational::Zero();
   _widgets.freeButton.SetInteractable(onOffer);
   _widgets.buyGoldButton.SetInteractable(onOffer);
+  if (!_widgets.neededNote) return;
+  _widgets.neededNote->SetActive(!onOffer);
+  if (onOffer || !_widgets.neededMoneyText) return;
+  const std::string needed = CurrencyDisplayer::DisplayCurrency(InvestorsPurchase::MoneyFor(1));
+  if (_widgets.neededMoneyText->Content() != needed) _widgets.neededMoneyText->SetText(needed);
 }
 
 void InvestorsScreenUi::OnTutorialLevelChanged(std::int32_t level) {
@@ -93,6 +103,8 @@ void InvestorsScreenUi::OnTutorialLevelChanged(std::int32_t level) {
 }
 
 void InvestorsScreenUi::OnShowDialogButtonClick() {
+  // A purchase a moment ago took the offer away: the dialog says so at once.
+  SetPurchaseButtons(_deposit.GetInvestorsPurchase());
   _widgets.dialog.SetActive(true);
   _audioPlayer.PlayClickSound();
 }

@@ -23,7 +23,8 @@ class GameAnalytics;
 // The Investors screen: income per second now and after buying the investors on offer, and a
 // purchase dialog that buys them with all of the money (which resets every mine and lock) or
 // for 15 gold. While none are on offer both purchase buttons are off and a press does nothing:
-// such a purchase would spend everything for nothing.
+// such a purchase would spend everything for nothing; a note says instead how much money brings
+// the first investor.
 class InvestorsScreenUi {
  public:
   // The screen name reported to analytics each time the screen is shown.
@@ -41,6 +42,9 @@ class InvestorsScreenUi {
     Button& freeButton;
     Button& buyGoldButton;
     std::array<Widget*, 3> arrowsStep8;
+    // Shown while none are on offer, with the money that brings one.
+    Widget* neededNote = nullptr;
+    Text* neededMoneyText = nullptr;
   };
   struct Models {
     Deposit& deposit;

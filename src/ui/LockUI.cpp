@@ -73,6 +73,7 @@ void LockUI::ShowUnlockCost(const BigRational& price) {
 void LockUI::ShowOpenButtonImageColor(bool affordable) {
   _widgets.unlockImage.SetPicture(affordable ? _pictures.availableButtonImage
                                              : _pictures.unavailableButtonImage);
+  _widgets.unlockButton.SetAffordable(affordable);
 }
 
 void LockUI::Unlock() { _lock.Unlock(); }

@@ -297,14 +297,13 @@ void MineUi::ShowLevelOffer() {
   if (several && _instruments.deposit) {
     const bool affordable = _offerPrice <= _instruments.deposit->Money();
     if (_shownOfferAffordable != affordable) {
-      _w.upgradeLevelImage.SetTint(affordable ? _availableColor : _notAvailableColor);
+      ShowLevelAffordable(affordable);
       _shownOfferAffordable = affordable;
     }
   } else if (_shownOfferAffordable) {
     // Back to one level: the mine's own judgement is the look again.
     _shownOfferAffordable.reset();
-    _w.upgradeLevelImage.SetTint(_shownAffordable.value_or(false) ? _availableColor
-                                                                  : _notAvailableColor);
+    ShowLevelAffordable(_shownAffordable.value_or(false));
   }
 }
 
@@ -403,10 +402,15 @@ void MineUi::ShowOpenButtonImageColor(bool affordable) {
   _shownAffordable = affordable;
   _w.openButtonImage.SetPicture(affordable ? _pictures.openButtonEnabledSprite
                                            : _pictures.openButtonDisabledSprite);
+  _w.openMineButton.SetAffordable(affordable);
   // Several levels a press: their whole price is judged with the figures instead.
-  if (!_shownOfferAffordable) {
-    _w.upgradeLevelImage.SetTint(affordable ? _availableColor : _notAvailableColor);
-  }
+  if (!_shownOfferAffordable) ShowLevelAffordable(affordable);
+}
+
+void MineUi::ShowLevelAffordable(bool affordable) {
+  // The tint for the eye, the button's state for a screen reader: the same judgement.
+  _w.upgradeLevelImage.SetTint(affordable ? _availableColor : _notAvailableColor);
+  _w.upgradeLevelButton.SetAffordable(affordable);
 }
 
 void MineUi::ShowProgressClick(float seconds) {

@@ -167,6 +167,7 @@ class MineUi {
   void ShowOprimizerLogo(bool hired);
   void ShowInsiderHired(bool hired);
   void ShowOpenButtonImageColor(bool affordable);
+  void ShowLevelAffordable(bool affordable);
   void ShowProgressClick(float seconds);
   void OnTutorialLevelChanged(std::int32_t level);
   void ShowProgressDuration(float duration, bool continued);

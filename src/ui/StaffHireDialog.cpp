@@ -90,6 +90,10 @@ void StaffHireDialog<Offer>::OnBecameVisible() {
         [this](const Offer& record, bool isHired) { ShowDialog(record, isHired); });
   s.Add(dialogs.*_member.closeEvent, [this] { OnCloseDialogClick(); });
   s.Add(_models.appoint.IsAdLoadedEvent, [this](bool loaded) { ShowLoadAddStatus(loaded); });
+  if (_models.deposit) {
+    s.Add(_models.deposit->MoneyEvent, [this](const BigRational&) { ShowAffordable(); });
+    s.Add(_models.deposit->GoldEvent, [this](const BigRational&) { ShowAffordable(); });
+  }
   s.Add(_models.tutorialStateMachine.TutorialLevelChanged,
         [this](std::int32_t level) { OnTutorialLevelChanged(level); });
   _models.tutorialStateMachine.RefreshEvents();
@@ -129,7 +133,11 @@ void StaffHireDialog<Offer>::ShowDialog(const Offer& record, bool isHired) {
     _moneyPrice = SavedAmount::ParseAuthored(record._amount, "a staff offer");
   }
   if (_models.incomeRate) ShowTime(_models.incomeRate->PerSecond());
-  if (isHired) return;
+  _price.reset();
+  if (isHired) {
+    ShowAffordable();
+    return;
+  }
 
   switch (record._currency) {
     case BoostCurrency::Advertising:
@@ -142,6 +150,8 @@ void StaffHireDialog<Offer>::ShowDialog(const Offer& record, bool isHired) {
     case BoostCurrency::Dollars: {
       const BigRational amount = SavedAmount::ParseAuthored(record._amount, "a staff offer");
       _w.buyButtonText.SetText(CurrencyDisplayer::DisplayCurrency(amount));
+      _price = amount;
+      _priceInGold = record._currency == BoostCurrency::Gold;
       _w.iconCurrency.SetPicture(record._currency == BoostCurrency::Gold ? _pictures.crystal
                                                                          : _pictures.money);
       _w.buyButtonText.SetActive(true);
@@ -153,6 +163,20 @@ void StaffHireDialog<Offer>::ShowDialog(const Offer& record, bool isHired) {
       // An offer of no known currency cannot be hired; the dialog shows it as it stands.
       break;
   }
+  ShowAffordable();
+}
+
+template <typename Offer>
+void StaffHireDialog<Offer>::ShowAffordable() {
+  // Money moves all the time: judged only while the dialog shows, and again when it opens.
+  if (!_w.dialog.Active()) return;
+  if (!_price) {
+    _w.buyButton.SetAffordable(true);
+    return;
+  }
+  if (!_models.deposit) return;
+  const Deposit& deposit = *_models.deposit;
+  _w.buyButton.SetAffordable(*_price <= (_priceInGold ? deposit.Gold() : deposit.Money()));
 }
 
 template <typename Offer>

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "numerics/BigRational.h"
 #include "engine/Subscriptions.h"
+#include "numerics/BigRational.h"
 #include "toolkit/WidgetTree.h"
 #include "ui/model/DialogController.h"
 
@@ -120,6 +120,9 @@ class StaffHireDialog {
   void OnVisibilityChanged(bool visible);
   void OnBecameVisible();
   void ShowTime(const BigRational& perSecond);
+  // The buy button says whether the price shown can be paid now; an offer without a price (a
+  // video, or hired already) asks nothing.
+  void ShowAffordable();
 
   Widgets _w;
   Pictures _pictures;
@@ -129,6 +132,9 @@ class StaffHireDialog {
   bool _isHired = false;
   // The offer's price while the dialog shows one in money and not hired.
   std::optional<BigRational> _moneyPrice;
+  // The price shown and whether it is in gold; none for a video or a member hired.
+  std::optional<BigRational> _price;
+  bool _priceInGold = false;
   Group* _buyButtonCanvasGroup = nullptr;
   bool _visible = false;
   Subscriptions _whileVisible;

@@ -51,6 +51,36 @@ TEST_F(InvestorsTest, OfferGrowsWithTheFourthRootOfTheWholeMoney) {
   }
 }
 
+// What the screen tells a player with none on offer: the money that brings the n-th investor is
+// the least that the offer rule answers n for, a hundredth less answering fewer.
+TEST_F(InvestorsTest, MoneyForNInvestorsIsTheLeastThatOffersThem) {
+  struct Case {
+    long long investors;
+    BigRational money;
+  };
+  const Case cases[] = {{0, Whole(0)},  {1, Whole(10)},     {2, Whole(16)},        {3, Whole(81)},
+                        {4, Whole(256)}, {10, Whole(10000)}, {100, Whole(100000000)}};
+  const InvestorsPurchase rule;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.investors);
+    const BigRational money = InvestorsPurchase::MoneyFor(c.investors);
+    EXPECT_EQ(money, c.money);
+    EXPECT_GE(rule.For(money), Whole(c.investors));
+    if (c.investors > 0) {
+      EXPECT_LT(rule.For(money - Ratio(1, 100)), Whole(c.investors));
+    }
+  }
+  for (long long n = 1; n <= 300; ++n) {
+    const BigRational money = InvestorsPurchase::MoneyFor(n);
+    ASSERT_GE(rule.For(money), Whole(n)) << n;
+    ASSERT_LT(rule.For(money - Ratio(1, 100)), Whole(n)) << n;
+  }
+  const BigInteger many = Big("123456789123456789");
+  const BigRational money = InvestorsPurchase::MoneyFor(many);
+  EXPECT_EQ(rule.For(money), BigRational(many));
+  EXPECT_EQ(rule.For(money - Ratio(1, 100)), BigRational(many - 1));
+}
+
 TEST_F(InvestorsTest, RootIsTheLargestWholeNumberWhoseNthPowerFits) {
   for (int n : {1, 2, 3, 4, 5}) {
     for (long long v = 10; v < 3000; ++v) {

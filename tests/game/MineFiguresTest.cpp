@@ -89,11 +89,13 @@ TEST_F(MineFiguresTest, TheLevelButtonShowsAndBuysTheChosenNumberOfLevels) {
   EXPECT_EQ(TextOf("mine-2/upgrade-text"), CurrencyDisplayer::DisplayCurrency(ten.price));
   // 812.16... for ten levels: affordable with 850.
   EXPECT_EQ(tree.Get<Image>("mine-2/level-button-image").Tint(), MineUi::_availableColor);
+  EXPECT_EQ(tree.Get<Button>("mine-2/level-button").Affordable(), true);
   ASSERT_TRUE(tree.Press("mine-2/level-button"));
   EXPECT_EQ(mine.Level(), 11);
   EXPECT_EQ(world.deposit.Money(), BigRational(850) - ten.price);
   // 37.8... left: the next ten are not affordable: the look says so, and a press buys nothing.
   EXPECT_EQ(tree.Get<Image>("mine-2/level-button-image").Tint(), MineUi::_notAvailableColor);
+  EXPECT_EQ(tree.Get<Button>("mine-2/level-button").Affordable(), false);
   tree.Press("mine-2/level-button");
   EXPECT_EQ(mine.Level(), 11);
 
@@ -102,6 +104,8 @@ TEST_F(MineFiguresTest, TheLevelButtonShowsAndBuysTheChosenNumberOfLevels) {
   EXPECT_FALSE(tree.Get<Button>("mine-2/level-button").Enabled());
   choice.Choose(BuyQuantity::One);
   EXPECT_TRUE(tree.Get<Button>("mine-2/level-button").Enabled());
+  // One level of 61.47... is out of reach of 37.8... too: the mine's own judgement says so.
+  EXPECT_EQ(tree.Get<Button>("mine-2/level-button").Affordable(), false);
   EXPECT_FALSE(Shown("mine-2/level-count-text"));
   EXPECT_EQ(TextOf("mine-2/upgrade-text"), CurrencyDisplayer::DisplayCurrency(mine.UpgradeCost()));
 }

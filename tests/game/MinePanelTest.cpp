@@ -105,6 +105,9 @@ TEST_F(MinePanelTest, AClosedMineShowsItsNamePriceAndWhetherItCanBeBought) {
   // The wallet's 10 does not pay 1500.
   EXPECT_EQ(tree.Get<Image>("mine-2/open-button-image").Picture(), "ui/open-disabled");
   EXPECT_EQ(tree.Get<Image>("mine-2/level-button-image").Tint(), MineUi::_notAvailableColor);
+  // The buttons say it too, for whoever does not see the picture.
+  EXPECT_EQ(tree.Get<Button>("mine-2/open-button").Affordable(), false);
+  EXPECT_EQ(tree.Get<Button>("mine-2/level-button").Affordable(), false);
   // Not affordable only changes the look: the press goes to the mine, which refuses.
   EXPECT_TRUE(tree.Press("mine-2/open-button"));
   EXPECT_TRUE(Shown("mine-2/closed-ui"));
@@ -116,6 +119,8 @@ TEST_F(MinePanelTest, OpeningAndLevelsShowWhatTheMinePublishes) {
   Start();
   EXPECT_EQ(tree.Get<Image>("mine-2/open-button-image").Picture(), "ui/open-enabled");
   EXPECT_EQ(tree.Get<Image>("mine-2/level-button-image").Tint(), MineUi::_availableColor);
+  EXPECT_EQ(tree.Get<Button>("mine-2/open-button").Affordable(), true);
+  EXPECT_EQ(tree.Get<Button>("mine-2/level-button").Affordable(), true);
 
   ASSERT_TRUE(tree.Press("mine-2/open-button"));
   EXPECT_FALSE(Shown("mine-2/closed-ui"));
@@ -130,6 +135,7 @@ TEST_F(MinePanelTest, OpeningAndLevelsShowWhatTheMinePublishes) {
   tree.Press("mine-2/click-button");
   Frames(8);
   EXPECT_EQ(tree.Get<Image>("mine-2/level-button-image").Tint(), MineUi::_notAvailableColor);
+  EXPECT_EQ(tree.Get<Button>("mine-2/level-button").Affordable(), false);
 }
 
 TEST_F(MinePanelTest, IncomeCarriesTheInvestorsMultiplierAndTheAccelerator) {

@@ -144,17 +144,22 @@ TEST_F(StaffHireDialogTest, AnOfferShowsItsPictureNameAndPriceInItsCurrencyOrAVi
     const char* price;  // null: a video, no price
     const char* currency;
     const char* multiplier;  // null: the dialog has none
+    bool affordable;         // with 1000 money and no gold; a video asks nothing
   };
   const std::vector<Case> cases = {
-      {1, &Mine::Automate, "manager-dialog", "Mira", "staff/manager-01", "15", "ui/money", nullptr},
-      {2, &Mine::Automate, "manager-dialog", "Pell", "staff/manager-02", nullptr, "", nullptr},
+      {1, &Mine::Automate, "manager-dialog", "Mira", "staff/manager-01", "15", "ui/money", nullptr,
+       true},
+      {2, &Mine::Automate, "manager-dialog", "Pell", "staff/manager-02", nullptr, "", nullptr,
+       true},
       {2, &Mine::Upgrade2, "optimizer-dialog", "Ysolde", "staff/optimizer-02", "6", "ui/gold",
-       nullptr},
+       nullptr, false},
       {2, &Mine::Upgrade1, "insider-dialog", "Caspar", "staff/insider-02", "1.50 K", "ui/money",
-       "X3"},
-      {1, &Mine::Upgrade1, "insider-dialog", "Odile", "staff/insider-01", "40", "ui/money", "X2"},
+       "X3", false},
+      {1, &Mine::Upgrade1, "insider-dialog", "Odile", "staff/insider-01", "40", "ui/money", "X2",
+       true},
       // The manager dialog again, after a video offer: the price and its icon come back.
-      {1, &Mine::Automate, "manager-dialog", "Mira", "staff/manager-01", "15", "ui/money", nullptr},
+      {1, &Mine::Automate, "manager-dialog", "Mira", "staff/manager-01", "15", "ui/money", nullptr,
+       true},
   };
   for (const Case& c : cases) {
     const std::string d = c.dialog;
@@ -165,6 +170,7 @@ TEST_F(StaffHireDialogTest, AnOfferShowsItsPictureNameAndPriceInItsCurrencyOrAVi
     EXPECT_EQ(tree.Get<Image>(d + "/staff-image").Picture(), c.picture);
     EXPECT_TRUE(Shown(d + "/buy-button"));
     EXPECT_FALSE(Shown(d + "/ok-button"));
+    EXPECT_EQ(ButtonOf(d + "/buy-button").Affordable(), c.affordable);
     if (c.price) {
       EXPECT_EQ(TextOf(d + "/price-text"), c.price);
       EXPECT_TRUE(Shown(d + "/price-text"));
@@ -213,6 +219,32 @@ TEST_F(StaffHireDialogTest, AnOfferThePlayerCannotPayLeavesTheDialogOpen) {
   ASSERT_TRUE(tree.Press("optimizer-dialog/buy-button"));
   EXPECT_EQ(shortages, 2);
   EXPECT_TRUE(Shown("optimizer-dialog/dialog"));
+}
+
+// The buy button says whether its price can be paid, in the offer's currency, as the balances
+// move while the dialog is open.
+TEST_F(StaffHireDialogTest, TheBuyButtonSaysWhetherThePriceCanBePaidNow) {
+  Start();
+  MineOf(2).Upgrade1();  // 1500 money of 1000
+  EXPECT_EQ(ButtonOf("insider-dialog/buy-button").Affordable(), false);
+  model.Wallet().GetIncomeGold(BigRational(2000));  // gold pays no money price
+  EXPECT_EQ(ButtonOf("insider-dialog/buy-button").Affordable(), false);
+  model.Wallet().GetIncomeFromMine(BigRational(500));
+  EXPECT_EQ(ButtonOf("insider-dialog/buy-button").Affordable(), true);
+  model.Wallet().TryBuyMoney(BigRational(1));
+  EXPECT_EQ(ButtonOf("insider-dialog/buy-button").Affordable(), false);
+  ASSERT_TRUE(tree.Press("insider-dialog/close-button"));
+
+  MineOf(2).Upgrade2();  // 6 gold of 2000
+  EXPECT_EQ(ButtonOf("optimizer-dialog/buy-button").Affordable(), true);
+  model.Wallet().TryBuyGold(BigRational(1995));
+  EXPECT_EQ(ButtonOf("optimizer-dialog/buy-button").Affordable(), false);
+  // Hired, only OK is left: it asks nothing.
+  model.Wallet().GetIncomeGold(BigRational(1));
+  ASSERT_TRUE(tree.Press("optimizer-dialog/buy-button"));
+  MineOf(2).Upgrade2();
+  EXPECT_TRUE(Shown("optimizer-dialog/ok-button"));
+  EXPECT_EQ(ButtonOf("optimizer-dialog/buy-button").Affordable(), true);
 }
 
 TEST_F(StaffHireDialogTest, AVideoOfferWaitsForAVideoAndClosesOnlyWhenTheRewardArrives) {

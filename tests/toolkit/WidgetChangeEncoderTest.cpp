@@ -104,6 +104,7 @@ TEST(WidgetChangeEncoderTest, SchemaNamesEveryKindAndPropertyWithTheKindOfValueS
   tree.Create<Toggle>(panel, "toggle");
   tree.Create<RawImage>(panel, "raw");
   button.SetSelected(true);
+  button.SetAffordable(false);
   text.MarkGrown();
   std::vector<bool> seen(WidgetPropertyCount, false);
   for (const WidgetChange& change : tree.TakeChanges()) {

@@ -175,12 +175,21 @@ TEST_F(InvestorsScreenUiTest, WithNoneOnOfferBothPurchasesAreOffAndDoNothing) {
   EXPECT_EQ(world.tutorial.TutorialLevel(), 8);
   EXPECT_TRUE(world.Spendings().empty());
   EXPECT_TRUE(world.Visible("investors-screen/dialog"));
+  // Instead of two buttons off for no reason: the money that brings the first one.
+  EXPECT_TRUE(world.Visible("investors-screen/needed-note"));
+  EXPECT_EQ(world.TextOf("investors-screen/needed-money-text"), "10");
 
   // One more coin puts one on offer: the buttons come on with the next publication.
   world.Wallet().GetIncomeFromMine(BigRational(1));
   world.Advance(0.5);
   EXPECT_TRUE(world.Pressable("investors-screen/free-button"));
   EXPECT_TRUE(world.Pressable("investors-screen/buy-gold-button"));
+  EXPECT_FALSE(world.Visible("investors-screen/needed-note"));
+
+  // A money purchase takes all the money again: the note is back at the next showing.
+  world.Press("investors-screen/free-button");
+  world.Press("investors-screen/show-dialog-button");
+  EXPECT_TRUE(world.Visible("investors-screen/needed-note"));
 }
 
 TEST_F(InvestorsScreenUiTest, AnOfferGoneSinceTheLastPublicationBuysNothing) {

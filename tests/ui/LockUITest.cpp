@@ -72,6 +72,7 @@ TEST_F(LockUITest, ALockedCoverShowsThePriceAndHidesTheContent) {
   EXPECT_TRUE(world.Visible("coins-panel/first-half"));
   EXPECT_EQ(world.TextOf("lock-1/cost-text"), "500");
   EXPECT_EQ(world.PictureOf("lock-1/unlock-image"), "unlock-off");
+  EXPECT_EQ(world.tree.Get<Button>("lock-1/unlock-button").Affordable(), false);
 }
 
 TEST_F(LockUITest, AnAffordablePriceChangesOnlyTheButtonPicture) {
@@ -79,10 +80,12 @@ TEST_F(LockUITest, AnAffordablePriceChangesOnlyTheButtonPicture) {
   world.Start();
   world.Wallet().GetIncomeFromMine(BigRational(490));  // exactly 500
   EXPECT_EQ(world.PictureOf("lock-1/unlock-image"), "unlock-on");
+  EXPECT_EQ(world.tree.Get<Button>("lock-1/unlock-button").Affordable(), true);
   EXPECT_TRUE(world.Visible("lock-1/cover"));
   EXPECT_FALSE(world.Visible("coins-panel/second-half"));
   world.Wallet().TryBuyMoney(BigRational(1));
   EXPECT_EQ(world.PictureOf("lock-1/unlock-image"), "unlock-off");
+  EXPECT_EQ(world.tree.Get<Button>("lock-1/unlock-button").Affordable(), false);
 }
 
 TEST_F(LockUITest, AnUnaffordablePressLeavesTheCoverAndOpensTheShortageDialog) {

@@ -15,6 +15,7 @@
 import { bump } from './bump.mjs';
 
 const SpriteTag = /<sprite name="([^"<>]+)">/g;
+const UnaffordableId = 'page-unaffordable';
 
 export function createRenderer({ document = globalThis.document, press, fail, sprites = null, pictureBase = 'art/' }) {
   const bound = new Map(); // serial -> { element, id, kind, enabled, interactable, text, stamped }
@@ -155,6 +156,15 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
     }
   }
 
+  // A price the player cannot pay yet is said beside the button's name: the page's one
+  // "not affordable yet" text joins its description (other descriptions stay).
+  function describeUnaffordable(element, unaffordable) {
+    const ids = (element.getAttribute('aria-describedby') || '').split(/\s+/).filter((id) => id && id !== UnaffordableId);
+    if (unaffordable) ids.push(UnaffordableId);
+    if (ids.length > 0) element.setAttribute('aria-describedby', ids.join(' '));
+    else element.removeAttribute('aria-describedby');
+  }
+
   function change(entry, property, value) {
     const { element } = entry;
     switch (property) {
@@ -203,6 +213,9 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
         break;
       case 'Selected':
         element.setAttribute('aria-pressed', String(value));
+        break;
+      case 'Affordable':
+        describeUnaffordable(element, !value);
         break;
       case 'Grew':
         bump(element);
