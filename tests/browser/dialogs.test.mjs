@@ -5,7 +5,7 @@
 // findings included.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame, gamePage, screenshot, violations, until } from './harness.mjs';
+import { openBrowser, openGame, gamePage, screenshot, violations, until, accessibleOf } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -247,24 +247,57 @@ test('a screen reader hears a price with its currency, a staff member\'s state a
   assert.ok(await page.getByRole('complementary', { name: 'Advertisement' }).count() === 1, 'the banner is a landmark');
   assert.equal(await page.locator('[id="mine-1/manager-button"]').getAttribute('aria-label'), 'Manager: Hired');
   assert.equal(await page.locator('[id="mine-2/manager-button"]').getAttribute('aria-label'), 'Manager: Not hired yet');
-  // Mine 3's opening is out of reach (36 K): the button says so.
-  const description = (id) => page.evaluate((i) => {
-    const ref = document.getElementById(i).getAttribute('aria-describedby');
-    return ref ? document.getElementById(ref)?.textContent : null;
-  }, id);
-  assert.equal(await description('mine-3/open-button'), 'Not affordable yet');
-  // The same word, Hire, with a price in gold and one in money.
+  // What is out of reach says so, what is not says nothing of it: mine 1's level (5) of about
+  // 10 money; mine 2's level (600), mine 3's opening (36 K) and the lock of the second half.
+  const description = async (id) => (await accessibleOf(page, id))?.description;
+  assert.equal(await description('mine-1/level-button'), '');
+  for (const id of ['mine-2/level-button', 'mine-3/open-button', 'lock-4/unlock-button']) {
+    assert.equal(await description(id), 'Not affordable yet', id);
+  }
+  // The same word, Hire, with a price in gold and one in money; neither paid by 3 gold and 10.
   await game.press('mine-2/insider-button');
   await game.play(500);
   assert.equal(await page.getByRole('button', { name: 'Hire 6 Gold', exact: true }).count(), 1);
+  assert.equal(await description('insider-dialog/buy-button'), 'Not affordable yet');
   await back(game);
   await game.play(300);
   await game.press('mine-2/manager-button');
   await game.play(500);
   assert.equal(await page.getByRole('button', { name: /^Hire [\d.]+ K? ?Money$/ }).count(), 1);
+  assert.equal(await description('manager-dialog/buy-button'), 'Not affordable yet');
   await back(game);
   await game.play(300);
   assert.deepEqual(page.errors, []);
+});
+
+test('in Russian a price out of reach says so in Russian', async () => {
+  const ru = await openBrowser({ locale: 'ru-RU' });
+  try {
+    const page = await ru.context.newPage();
+    await page.clock.install();
+    await page.goto(ru.url + 'index.html?sw=off');
+    await page.evaluate(() => {
+      localStorage.clear();
+      for (const [key, value] of Object.entries({
+        'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11', 'tycoon/IsOpenedKey1': 'i1',
+        'tycoon/IsOpenedKey2': 'i1', 'tycoon/GoldKey': 's3', 'tycoon/MoneyKey': 's10',
+      })) localStorage.setItem(key, value);
+    });
+    await openGame(ru.context, ru.url, { query: 'index.html?sw=off', page });
+    const game = gamePage(page);
+    await game.play(1500);
+    const description = async (id) => (await accessibleOf(page, id))?.description;
+    assert.equal(await description('mine-1/level-button'), '');
+    for (const id of ['mine-2/level-button', 'mine-3/open-button', 'lock-4/unlock-button']) {
+      assert.equal(await description(id), 'Пока не по карману', id);
+    }
+    await game.press('mine-2/insider-button');
+    await game.play(500);
+    assert.equal(await description('insider-dialog/buy-button'), 'Пока не по карману');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await ru.close();
+  }
 });
 
 test('every dialog met passes an accessibility scan, moderate findings included', () => {

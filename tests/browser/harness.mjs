@@ -115,6 +115,22 @@ export function gamePage(page) {
   };
 }
 
+// What a screen reader is given for an element: the browser's own computed role, name and
+// description (from its accessibility tree, not from the attributes).
+export async function accessibleOf(page, id) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `[id="${id}"]` });
+    if (!nodeId) return null;
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    const node = nodes[0] ?? {};
+    return { role: node.role?.value ?? '', name: node.name?.value ?? '', description: node.description?.value ?? '' };
+  } finally {
+    await cdp.detach();
+  }
+}
+
 // An accessibility scan with axe-core; the violations of the impacts given, as readable lines.
 export async function violations(page, impacts) {
   await page.addScriptTag({ path: join(here, 'node_modules', 'axe-core', 'axe.min.js') });

@@ -2,7 +2,7 @@
 // keeps the investors, and the reset save is what a reload finds.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame, gamePage, screenshot, seriousViolations } from './harness.mjs';
+import { openBrowser, openGame, gamePage, screenshot, seriousViolations, violations } from './harness.mjs';
 import { readAll } from '../../web/js/storage.mjs';
 import { FakeStorage } from '../web/fake-storage.mjs';
 
@@ -56,6 +56,21 @@ test('an investor purchase for money resets the game and survives a reload', asy
   await game.play(1000);
   assert.equal((await saved())[0], investors);
   assert.equal(await game.visible('mine-2/opened-ui'), false);
+
+  // All the money spent, none on offer: the dialog says what brings the first one instead of
+  // two buttons off for no reason.
+  await game.press('bottom-panel/investors-button');
+  await game.play(1000);
+  await game.press('investors-screen/show-dialog-button');
+  await game.play(600);
+  const dialog = page.getByRole('dialog', { name: 'Bring in investors' });
+  assert.equal(await dialog.getByText('No investors on offer yet. The first one comes once you have this much money:').count(), 1);
+  assert.equal(await game.text('investors-screen/needed-money-text'), '10');
+  for (const name of ['Spend all money', 'Pay 15 gold']) {
+    assert.ok(await dialog.getByRole('button', { name }).isDisabled(), name);
+  }
+  await screenshot(page, 'investors-none-on-offer');
+  assert.deepEqual(await violations(page, ['moderate', 'serious', 'critical']), []);
   assert.deepEqual(page.errors, []);
 });
 
