@@ -369,3 +369,55 @@ test('Escape and the browser back close the saves dialogs before the game hears 
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// After an import the page loads again; the player must never see it as the HTML has it (English
+// labels in a Russian game, no values yet): it stays under its loading cover until the game's
+// first frame has been drawn. Every animation frame of the new page records what it shows.
+test('after an import in Russian the page shows nothing untranslated or half-built before the game has drawn', async () => {
+  const ru = await openBrowser({ locale: 'ru-RU' });
+  try {
+    const english = JSON.parse(readFileSync(join(root, 'content', 'strings', 'en.json'), 'utf8')).StringLocalizationTable;
+    const russian = JSON.parse(readFileSync(join(root, 'content', 'strings', 'ru.json'), 'utf8')).StringLocalizationTable;
+    const untranslated = Object.fromEntries(Object.entries(english).filter(([key, text]) => russian[key] && russian[key] !== text));
+    const page = await ru.context.newPage();
+    await page.addInitScript((englishOf) => {
+      const seen = [];
+      globalThis.framesSeen = seen;
+      const look = () => {
+        const app = document.getElementById('app');
+        if (app && getComputedStyle(app).visibility !== 'hidden' && !app.hidden) {
+          const english = [...app.querySelectorAll('[data-text]')]
+            .filter((e) => e.checkVisibility() && englishOf[e.dataset.text] === e.textContent.trim())
+            .map((e) => e.dataset.text);
+          seen.push({
+            lang: document.documentElement.lang,
+            state: document.body.dataset.state ?? '',
+            mine: document.getElementById('mine-1/mine-name-text')?.textContent ?? '',
+            english,
+          });
+        }
+        if (seen.length < 40) requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    }, untranslated);
+    await page.goto(ru.url + 'index.html?sw=off');
+    await page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem('tycoon/PrivacyPolicyKey', 'i1');
+      localStorage.setItem('tycoon/MoneyKey', 's1234');
+    });
+    await openGame(ru.context, ru.url, { query: 'index.html?sw=off', page });
+    await openSaves(page);
+    await page.setInputFiles(byId('saves-file'), fixture);
+    await previewOf(page);
+    await confirmAndRestart(page);
+    await page.waitForFunction(() => globalThis.framesSeen.length >= 40, null, { timeout: 15000 });
+    const frames = await page.evaluate(() => globalThis.framesSeen);
+    const wrong = frames.filter((f) => f.lang !== 'ru' || f.state !== 'playing' || f.mine === '' || f.english.length > 0);
+    assert.deepEqual(wrong, [], 'frames shown before the page was whole');
+    await screenshot(page, 'after-import-ru');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await ru.close();
+  }
+});

@@ -13,6 +13,7 @@ import { localisePage } from './localise.mjs';
 import { backOnTopDialog, onDialogCancel } from './look.mjs';
 import { nextTask } from './next-task.mjs';
 import { loadStrings } from './strings.mjs';
+import { uncoverPage } from './page-cover.mjs';
 import { createTabs } from './tabs.mjs';
 
 const params = new URLSearchParams(location.search);
@@ -35,6 +36,7 @@ function showFatal(message) {
   }
   fatalShown = true;
   document.body.dataset.state = 'failed';
+  uncoverPage(document);
   console.error(message);
   let box = document.getElementById('fatal');
   if (!box) {
@@ -65,8 +67,14 @@ function runFrames(module) {
   globalThis.tycoonFrameTimes = times;
   let last = null;
   let running = true;
+  let firstFrame = 'to run'; // then 'painting', then 'shown'
   const frame = (now) => {
     if (!running) return;
+    // The first frame's changes were painted before this callback: the page may show now.
+    if (firstFrame === 'painting') {
+      firstFrame = 'shown';
+      uncoverPage(document);
+    }
     // A hidden page plays no frames, even where the browser still calls back: its time away is
     // counted when it is shown again.
     if (document.visibilityState === 'hidden') {
@@ -84,6 +92,7 @@ function runFrames(module) {
       showFatal(`The game stopped: ${errorText(error)}`);
       return;
     }
+    if (firstFrame === 'to run') firstFrame = 'painting';
     times.push(performance.now() - begin);
     if (times.length > 600) times.shift();
     requestAnimationFrame(frame);

@@ -1,6 +1,6 @@
 // What a reader hears of a picture the game swaps: the currency of a price, whether a mine's
-// staff member is hired (the default picture stands for nobody yet), and an opening or unlock
-// the game shows as out of reach (its "off" picture).
+// staff member is hired (the default picture stands for nobody yet). Whether a price is out of
+// reach the game says itself (a button's Affordable state, render.mjs).
 import { pageText as say } from './localise.mjs';
 
 export function refreshReaderNames(document) {
@@ -14,11 +14,5 @@ export function refreshReaderNames(document) {
     const hired = !/default-/.test(face.dataset.picture || face.getAttribute('src') || '');
     const name = say(button.dataset.label, button.dataset.label);
     button.setAttribute('aria-label', `${name}: ${hired ? say('page_hired_key', 'Hired') : say('page_not_hired_key', 'Not hired yet')}`);
-  }
-  for (const button of document.querySelectorAll('button[data-price]')) {
-    const face = button.querySelector('.pill__face');
-    const off = /(open-disabled|unlock-button-off)/.test(face?.dataset.picture || face?.getAttribute('src') || '');
-    if (off) button.setAttribute('aria-describedby', 'page-unaffordable');
-    else button.removeAttribute('aria-describedby');
   }
 }

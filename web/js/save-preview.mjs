@@ -2,6 +2,7 @@
 // what it holds, then the replacement once confirmed. After a replacement the game has stopped
 // and the page reloads onto the new save; a replacement that failed after stopping the game
 // leaves only Reload.
+import { coverPage } from './page-cover.mjs';
 import { shownTime } from './save-time.mjs';
 
 export function createSavePreview({ module, host, byId, say, texts, stop, document, reload, open, close }) {
@@ -38,6 +39,8 @@ export function createSavePreview({ module, host, byId, say, texts, stop, docume
       // The game has stopped and its save is replaced: it starts again on the new one.
       stop();
       document.body.dataset.state = 'replaced';
+      // Covered from here until the new page has drawn its first frame.
+      coverPage(document);
       reload();
       return;
     }

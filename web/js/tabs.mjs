@@ -3,6 +3,8 @@
 // playing tab (over a BroadcastChannel) to hand over: it commits its save, stops, releases the
 // lock and says the game moved; the asking tab then gets the lock and starts from the save.
 
+import { uncoverPage } from './page-cover.mjs';
+
 const LockName = 'tycoon-game';
 const ChannelName = 'tycoon-game';
 const TakeOverFlag = 'tycoon-take-over';
@@ -43,6 +45,7 @@ export function createTabs({ document = globalThis.document, navigator = globalT
     const app = document.getElementById('app');
     if (app) app.hidden = true;
     document.body.dataset.state = 'other-tab';
+    uncoverPage(document);
     button.focus();
   }
 
