@@ -1,5 +1,7 @@
 #include "economy/IncomeRate.h"
 
+#include <utility>
+
 #include "economy/Deposit.h"
 #include "economy/IncomeAccelerator.h"
 #include "economy/Mine.h"
@@ -33,8 +35,17 @@ BigRational IncomeRate::OfMine(const Mine& mine) const {
 
 BigRational IncomeRate::Scaled(BigRational perSecond) const {
   if (perSecond.IsZero()) return perSecond;
-  perSecond = perSecond * _deposit.GetInvestorsMultiplier();
-  if (_accelerator && _accelerator->IsMultiplied()) perSecond = perSecond * BigRational(3);
+  return Scaled(std::move(perSecond), CurrentScale());
+}
+
+IncomeRate::Scale IncomeRate::CurrentScale() const {
+  return Scale{_deposit.GetInvestorsMultiplier(), _accelerator && _accelerator->IsMultiplied()};
+}
+
+BigRational IncomeRate::Scaled(BigRational perSecond, const Scale& scale) const {
+  if (perSecond.IsZero()) return perSecond;
+  perSecond = perSecond * scale.multiplier;
+  if (scale.accelerated) perSecond = perSecond * BigRational(3);
   return perSecond;
 }
 

@@ -35,6 +35,14 @@ class IncomeRate : public SceneObject {
   BigRational OfMine(const Mine& mine) const;
   // An income per second before the multipliers, with them.
   BigRational Scaled(BigRational perSecond) const;
+  // The multipliers Scaled applies now, so that a caller can tell whether a figure it derived
+  // from them still holds.
+  struct Scale {
+    BigRational multiplier;
+    bool accelerated = false;
+  };
+  Scale CurrentScale() const;
+  BigRational Scaled(BigRational perSecond, const Scale& scale) const;
 
   Event<const BigRational&> Counted;
 

@@ -215,6 +215,7 @@ void MineUi::OnBecameVisible() {
       // Every amount written again in the new notation.
       _shownPrice.reset();
       _shownIncome.reset();
+      _knownRate.reset();
       _offerPlanned = false;
       _mine.RefreshEvents();
       if (ShowsInstruments()) ShowTimes(_instruments.incomeRate->PerSecond());
@@ -322,14 +323,33 @@ void MineUi::ShowTimes(const BigRational& perSecond) {
   };
   if (_mine.IsOpened()) {
     SetText(_w.levelAffordText, in(_offerPrice));
+    if (!_w.levelPaybackText && !_w.incomeRateText) return;
+    IncomeRate::Scale scale = _instruments.incomeRate->CurrentScale();
+    if (!_knownMultiplier || _knownAccelerated != scale.accelerated ||
+        !SameParts(*_knownMultiplier, scale.multiplier)) {
+      _knownPayback.reset();
+      _knownRate.reset();
+      _knownMultiplier = scale.multiplier;
+      _knownAccelerated = scale.accelerated;
+    }
     if (_w.levelPaybackText && words) {
-      const std::optional<BigInteger> payback =
-          PurchaseTimes::PaybackSeconds(_offerPrice, _instruments.incomeRate->Scaled(_offerAdded));
-      SetText(_w.levelPaybackText, payback ? words->Payback(*payback) : std::string());
+      if (!_knownPayback || !SameParts(_knownPayback->price, _offerPrice) ||
+          !SameParts(_knownPayback->added, _offerAdded)) {
+        _knownPayback = KnownPayback{
+            _offerPrice, _offerAdded,
+            PurchaseTimes::PaybackSeconds(_offerPrice,
+                                          _instruments.incomeRate->Scaled(_offerAdded, scale))};
+      }
+      SetText(_w.levelPaybackText,
+              _knownPayback->seconds ? words->Payback(*_knownPayback->seconds) : std::string());
     }
     if (_w.incomeRateText) {
-      SetText(_w.incomeRateText,
-              CurrencyDisplayer::DisplayCurrency(_instruments.incomeRate->OfMine(_mine)));
+      const BigRational& income = _mine.GetIncomePerSecond();
+      if (!_knownRate || !SameParts(_knownRate->income, income)) {
+        _knownRate = KnownRate{income, CurrencyDisplayer::DisplayCurrency(
+                                           _instruments.incomeRate->Scaled(income, scale))};
+      }
+      SetText(_w.incomeRateText, _knownRate->text);
     }
   } else {
     SetText(_w.openAffordText, in(_mine.UpgradeCost()));

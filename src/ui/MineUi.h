@@ -11,6 +11,7 @@
 #include "engine/RoutineOwner.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Subscriptions.h"
+#include "numerics/BigInteger.h"
 #include "numerics/BigRational.h"
 #include "toolkit/WidgetTree.h"
 
@@ -224,6 +225,21 @@ class MineUi {
   BigRational _offerAdded;
   bool _offerPlanned = false;
   std::optional<bool> _shownOfferAffordable;
+  // The once-a-second figures that only change with a level, a price or a multiplier: kept with
+  // what they were derived from, and derived again only when one of those differs.
+  struct KnownPayback {
+    BigRational price;
+    BigRational added;
+    std::optional<BigInteger> seconds;
+  };
+  struct KnownRate {
+    BigRational income;
+    std::string text;
+  };
+  std::optional<BigRational> _knownMultiplier;
+  bool _knownAccelerated = false;
+  std::optional<KnownPayback> _knownPayback;
+  std::optional<KnownRate> _knownRate;
 };
 
 }  // namespace tycoon
