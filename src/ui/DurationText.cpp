@@ -26,7 +26,10 @@ DurationText::DurationText(StringTables& tables) {
   const std::array<std::string_view, WordCount> keys = {SecondsKey, MinutesKey, HoursKey, DayKey,
                                                          DaysKey,    InKey,      PaybackKey};
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    tables.Lookup(TableName, keys[i], [this, i](const std::string& text) { _words[i] = text; });
+    tables.Lookup(TableName, keys[i], [this, i](const std::string& text) {
+      _words[i] = text;
+      ++_version;
+    });
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ class DurationText {
   DurationText& operator=(const DurationText&) = delete;
 
   bool Ready() const;
+  // Counts the words' arrivals, so that a text kept by a caller is known to be in today's words.
+  std::uint64_t Version() const { return _version; }
   std::string Format(const BigInteger& seconds) const;
   // The same forms rounded down: a time that has passed ("away for 2 h 05 min").
   std::string FormatPassed(const BigInteger& seconds) const;
@@ -54,6 +57,7 @@ class DurationText {
   std::string Format(const BigInteger& seconds, bool up) const;
   enum Word { Seconds, Minutes, Hours, Day, Days, In_, Payback_, WordCount };
   std::array<std::optional<std::string>, WordCount> _words;
+  std::uint64_t _version = 0;
 };
 
 }  // namespace tycoon

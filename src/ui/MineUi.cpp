@@ -338,10 +338,15 @@ void MineUi::ShowTimes(const BigRational& perSecond) {
         _knownPayback = KnownPayback{
             _offerPrice, _offerAdded,
             PurchaseTimes::PaybackSeconds(_offerPrice,
-                                          _instruments.incomeRate->Scaled(_offerAdded, scale))};
+                                          _instruments.incomeRate->Scaled(_offerAdded, scale)),
+            words->Version() + 1, std::string()};
       }
-      SetText(_w.levelPaybackText,
-              _knownPayback->seconds ? words->Payback(*_knownPayback->seconds) : std::string());
+      if (_knownPayback->wordsVersion != words->Version()) {
+        _knownPayback->text =
+            _knownPayback->seconds ? words->Payback(*_knownPayback->seconds) : std::string();
+        _knownPayback->wordsVersion = words->Version();
+      }
+      SetText(_w.levelPaybackText, _knownPayback->text);
     }
     if (_w.incomeRateText) {
       const BigRational& income = _mine.GetIncomePerSecond();

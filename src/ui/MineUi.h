@@ -231,6 +231,8 @@ class MineUi {
     BigRational price;
     BigRational added;
     std::optional<BigInteger> seconds;
+    std::uint64_t wordsVersion = 0;
+    std::string text;
   };
   struct KnownRate {
     BigRational income;

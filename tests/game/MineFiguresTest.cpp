@@ -9,6 +9,7 @@
 #include "economy/BuyQuantityChoice.h"
 #include "economy/EconomyWorld.h"
 #include "economy/IncomeRate.h"
+#include "economy/PurchaseTimes.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "platform/MemoryStringTables.h"
 #include "services/NotationChoice.h"
@@ -129,6 +130,40 @@ TEST_F(MineFiguresTest, PricesSayWhenTheyAreAffordableAndWhenALevelPaysForItself
   world.Advance(1);
   EXPECT_EQ(TextOf("mine-2/level-afford-text"), "in 28 s");
   EXPECT_EQ(TextOf("mine-3/open-afford-text"), "in 1 min 16 s");
+}
+
+TEST_F(MineFiguresTest, ThePaybackAndTheMinesIncomeFollowTheAcceleratorAndTheLevel) {
+  // 400 per 4 s cycle, 100 a second; the level of 4000 pays for itself in 40 s, in 14 s at x3.
+  SaveMoney(store, "0");
+  SaveOpenMine(store, 2, true);
+  Mine& mine = AddMine(AuthoredMine(2, "400", "4000", 4, 1.15f));
+  rate.SetAccelerator(&world.accelerator);
+  Start();
+  world.Advance(0.25);
+  EXPECT_EQ(TextOf("mine-2/level-payback-text"), "pays off in 40 s");
+  EXPECT_EQ(TextOf("mine-2/income-rate-text"), "100");
+
+  world.accelerator.running = true;
+  world.Advance(1);
+  EXPECT_EQ(TextOf("mine-2/level-payback-text"), "pays off in 14 s");
+  EXPECT_EQ(TextOf("mine-2/income-rate-text"), "300");
+  world.accelerator.running = false;
+  world.Advance(1);
+  EXPECT_EQ(TextOf("mine-2/level-payback-text"), "pays off in 40 s");
+  EXPECT_EQ(TextOf("mine-2/income-rate-text"), "100");
+
+  // A level bought: a new price and a new income, both shown at the next count.
+  world.deposit.GetIncomeFromMine(BigRational(4000));
+  ASSERT_TRUE(tree.Press("mine-2/level-button"));
+  ASSERT_EQ(mine.Level(), 2);
+  world.Advance(1);
+  const std::string income = CurrencyDisplayer::DisplayCurrency(mine.GetIncomePerSecond());
+  EXPECT_NE(income, "100");
+  EXPECT_EQ(TextOf("mine-2/income-rate-text"), income);
+  const std::optional<BigInteger> payback =
+      PurchaseTimes::PaybackSeconds(mine.UpgradeCost(), mine.PlanLevels(1).incomePerSecondAdded);
+  ASSERT_TRUE(payback);
+  EXPECT_EQ(TextOf("mine-2/level-payback-text"), words.Payback(*payback));
 }
 
 TEST_F(MineFiguresTest, NoIncomeMeansNoTimeAndAnAffordablePriceNeedsNone) {
