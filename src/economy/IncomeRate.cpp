@@ -5,20 +5,13 @@
 #include "economy/Deposit.h"
 #include "economy/IncomeAccelerator.h"
 #include "economy/Mine.h"
+#include "engine/PeriodicStep.h"
 
 namespace tycoon {
 
 void IncomeRate::Start() {
   // The first count at the first frame, when every object of the scene has started.
-  bool first = true;
-  _routines.Start([this, first]() mutable -> RoutineWait {
-    if (first) {
-      first = false;
-      return 0.0;
-    }
-    Count();
-    return Period;
-  });
+  _routines.Start(EveryPeriodFromNextFrame(Period, [this] { Count(); }));
 }
 
 void IncomeRate::Count() {

@@ -7,6 +7,7 @@
 #include "economy/Lock.h"
 #include "economy/Mine.h"
 #include "economy/SavedAmount.h"
+#include "engine/PeriodicStep.h"
 
 namespace tycoon {
 namespace {
@@ -25,15 +26,7 @@ PurchaseMarks::PurchaseMarks(RoutineScheduler& routines, const Deposit& deposit,
 
 void PurchaseMarks::Start() {
   // The first judgement at the first frame, when every object has started.
-  bool first = true;
-  _routines.Start([this, first]() mutable -> RoutineWait {
-    if (first) {
-      first = false;
-      return 0.0;
-    }
-    Count();
-    return Period;
-  });
+  _routines.Start(EveryPeriodFromNextFrame(Period, [this] { Count(); }));
 }
 
 void PurchaseMarks::Count() {
