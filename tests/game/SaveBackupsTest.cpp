@@ -51,105 +51,100 @@ SaveText::Contents ReadBack(const SaveBackups& backups, const std::string& name)
   return std::get<SaveText::Contents>(std::move(read));
 }
 
-// Which place of a ring (before a purchase, before a replacement) a new backup takes.
-TEST(SaveBackupsTest, ARingBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
-  const std::string damaged = BackupAt("2026-12-24 10:09:00Z", "1").substr(0, 60);
-  struct Case {
+// A shelf and the backups on it.
+class SaveBackupsTest : public ::testing::Test {
+ protected:
+  // A shelf as it is before a new backup, and the place that backup takes.
+  struct PlaceCase {
     const char* what;
-    std::map<std::string, std::string> before;
+    std::map<std::string, std::string> before;  // text by place
     std::string taken;
   };
-  const std::vector<Case> cases = {
-      {"an empty ring fills from the first place", {}, "invest-1"},
-      {"an empty place wins over a damaged one",
-       {{"invest-1", BackupAt("2026-12-24 10:00:00Z", "1")}, {"invest-2", damaged}},
-       "invest-3"},
-      {"a damaged place wins over the oldest sound one",
-       {{"invest-1", BackupAt("2026-12-24 10:00:00Z", "1")},
-        {"invest-2", damaged},
-        {"invest-3", BackupAt("2026-12-24 10:02:00Z", "4")}},
-       "invest-2"},
-      // Times compare as times, not by place: the oldest sits in the middle.
-      {"a full ring rolls over its oldest",
-       {{"invest-1", BackupAt("2026-12-24 10:03:00Z", "1")},
-        {"invest-2", BackupAt("2026-12-24 09:59:00Z", "2")},
-        {"invest-3", BackupAt("2026-12-24 10:04:00Z", "3")}},
-       "invest-2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    MemoryBackupShelf shelf;
-    for (const auto& [name, text] : c.before) shelf.Texts()[name] = text;
-    SaveBackups backups(shelf, Content());
-    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforePurchase, {{"MoneyKey", std::string("777")}},
-                             At("2026-12-24 11:00:00Z")));
-    EXPECT_EQ(ReadBack(backups, c.taken).exportedAt, "2026-12-24 11:00:00Z");
-    for (const auto& [name, text] : c.before) {
-      if (name != c.taken) {
-        EXPECT_EQ(shelf.Texts()[name], text) << name << " was changed";
+
+  // In each case a backup of `kind` made at `now` takes the case's place and leaves every other
+  // place as it was.
+  void ExpectPlaces(SaveBackups::Kind kind, const std::string& now,
+                    const std::vector<PlaceCase>& cases) {
+    for (const PlaceCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      shelf.Texts().clear();
+      for (const auto& [name, text] : c.before) shelf.Texts()[name] = text;
+      ASSERT_TRUE(backups.Keep(kind, {{"MoneyKey", std::string("777")}}, At(now)));
+      EXPECT_EQ(ReadBack(backups, c.taken).exportedAt, now);
+      for (const auto& [name, text] : c.before) {
+        if (name != c.taken) {
+          EXPECT_EQ(shelf.Texts()[name], text) << name << " was changed";
+        }
       }
     }
   }
+
+  // A backup cut short: it no longer reads back.
+  const std::string damaged = BackupAt("2026-12-24 10:09:00Z", "1").substr(0, 60);
+  MemoryBackupShelf shelf;
+  SaveBackups backups{shelf, Content()};
+};
+
+// Which place of a ring (before a purchase, before a replacement) a new backup takes.
+TEST_F(SaveBackupsTest, ARingBackupTakesAnEmptyPlaceThenADamagedOneThenTheOldest) {
+  ExpectPlaces(SaveBackups::Kind::BeforePurchase, "2026-12-24 11:00:00Z",
+               {
+                   {"an empty ring fills from the first place", {}, "invest-1"},
+                   {"an empty place wins over a damaged one",
+                    {{"invest-1", BackupAt("2026-12-24 10:00:00Z", "1")}, {"invest-2", damaged}},
+                    "invest-3"},
+                   {"a damaged place wins over the oldest sound one",
+                    {{"invest-1", BackupAt("2026-12-24 10:00:00Z", "1")},
+                     {"invest-2", damaged},
+                     {"invest-3", BackupAt("2026-12-24 10:02:00Z", "4")}},
+                    "invest-2"},
+                   // Times compare as times, not by place: the oldest sits in the middle.
+                   {"a full ring rolls over its oldest",
+                    {{"invest-1", BackupAt("2026-12-24 10:03:00Z", "1")},
+                     {"invest-2", BackupAt("2026-12-24 09:59:00Z", "2")},
+                     {"invest-3", BackupAt("2026-12-24 10:04:00Z", "3")}},
+                    "invest-2"},
+               });
 }
 
 // Which place a new automatic backup, made at 11:05, takes.
-TEST(SaveBackupsTest, AnAutomaticBackupTakesADamagedPlaceThenOneTheAgesNoLongerKeepThenAnEmptyOne) {
-  const std::string damaged = BackupAt("2026-12-24 10:09:00Z", "1").substr(0, 60);
-  struct Case {
-    const char* what;
-    std::map<std::string, std::string> before;
-    std::string taken;
-  };
-  const std::vector<Case> cases = {
-      {"an empty set fills from the first place", {}, "auto-1"},
-      {"each ten minutes of the last hour is kept",
-       {{"auto-1", BackupAt("2026-12-24 10:55:00Z", "1")},
-        {"auto-2", BackupAt("2026-12-24 10:10:00Z", "2")}},
-       "auto-3"},
-      {"a damaged place is taken first",
-       {{"auto-1", BackupAt("2026-12-24 10:58:00Z", "1")}, {"auto-3", damaged}},
-       "auto-3"},
-      {"of two within ten minutes only the newer is kept",
-       {{"auto-1", BackupAt("2026-12-24 10:50:00Z", "1")},
-        {"auto-2", BackupAt("2026-12-24 11:01:00Z", "2")}},
-       "auto-2"},
-      {"over an hour old, one an hour: the older of the same hour goes",
-       {{"auto-1", BackupAt("2026-12-24 09:10:00Z", "1")},
-        {"auto-2", BackupAt("2026-12-24 09:50:00Z", "2")},
-        {"auto-3", BackupAt("2026-12-24 08:50:00Z", "3")}},
-       "auto-1"},
-      {"over a day old, one a day: the older of the same day goes",
-       {{"auto-1", BackupAt("2026-12-22 20:00:00Z", "1")},
-        {"auto-2", BackupAt("2026-12-22 08:00:00Z", "2")},
-        {"auto-3", BackupAt("2026-12-23 08:00:00Z", "3")}},
-       "auto-2"},
-      {"over a week old, none: the oldest such goes first",
-       {{"auto-1", BackupAt("2026-12-10 08:00:00Z", "1")},
-        {"auto-2", BackupAt("2026-12-01 08:00:00Z", "2")},
-        {"auto-3", BackupAt("2026-12-20 08:00:00Z", "3")}},
-       "auto-2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    MemoryBackupShelf shelf;
-    for (const auto& [name, text] : c.before) shelf.Texts()[name] = text;
-    SaveBackups backups(shelf, Content());
-    ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("777")}},
-                             At("2026-12-24 11:05:00Z")));
-    EXPECT_EQ(ReadBack(backups, c.taken).exportedAt, "2026-12-24 11:05:00Z");
-    for (const auto& [name, text] : c.before) {
-      if (name != c.taken) {
-        EXPECT_EQ(shelf.Texts()[name], text) << name << " was changed";
-      }
-    }
-  }
+TEST_F(SaveBackupsTest,
+       AnAutomaticBackupTakesADamagedPlaceThenOneTheAgesNoLongerKeepThenAnEmptyOne) {
+  ExpectPlaces(SaveBackups::Kind::Automatic, "2026-12-24 11:05:00Z",
+               {
+                   {"an empty set fills from the first place", {}, "auto-1"},
+                   {"each ten minutes of the last hour is kept",
+                    {{"auto-1", BackupAt("2026-12-24 10:55:00Z", "1")},
+                     {"auto-2", BackupAt("2026-12-24 10:10:00Z", "2")}},
+                    "auto-3"},
+                   {"a damaged place is taken first",
+                    {{"auto-1", BackupAt("2026-12-24 10:58:00Z", "1")}, {"auto-3", damaged}},
+                    "auto-3"},
+                   {"of two within ten minutes only the newer is kept",
+                    {{"auto-1", BackupAt("2026-12-24 10:50:00Z", "1")},
+                     {"auto-2", BackupAt("2026-12-24 11:01:00Z", "2")}},
+                    "auto-2"},
+                   {"over an hour old, one an hour: the older of the same hour goes",
+                    {{"auto-1", BackupAt("2026-12-24 09:10:00Z", "1")},
+                     {"auto-2", BackupAt("2026-12-24 09:50:00Z", "2")},
+                     {"auto-3", BackupAt("2026-12-24 08:50:00Z", "3")}},
+                    "auto-1"},
+                   {"over a day old, one a day: the older of the same day goes",
+                    {{"auto-1", BackupAt("2026-12-22 20:00:00Z", "1")},
+                     {"auto-2", BackupAt("2026-12-22 08:00:00Z", "2")},
+                     {"auto-3", BackupAt("2026-12-23 08:00:00Z", "3")}},
+                    "auto-2"},
+                   {"over a week old, none: the oldest such goes first",
+                    {{"auto-1", BackupAt("2026-12-10 08:00:00Z", "1")},
+                     {"auto-2", BackupAt("2026-12-01 08:00:00Z", "2")},
+                     {"auto-3", BackupAt("2026-12-20 08:00:00Z", "3")}},
+                    "auto-2"},
+               });
 }
 
 // Eight days of a backup every ten minutes: what is left is the last hour by ten minutes, the last
 // day by hours and the last week by days, in the places there are.
-TEST(SaveBackupsTest, AWeekOfBackupsEveryTenMinutesKeepsEachAgeAtItsSpacing) {
-  MemoryBackupShelf shelf;
-  SaveBackups backups(shelf, Content());
+TEST_F(SaveBackupsTest, AWeekOfBackupsEveryTenMinutesKeepsEachAgeAtItsSpacing) {
   const UtcTime start = At("2026-12-16 00:05:00Z");
   UtcTime now = start;
   for (int i = 0; i < 8 * 144; ++i) {
@@ -178,9 +173,7 @@ TEST(SaveBackupsTest, AWeekOfBackupsEveryTenMinutesKeepsEachAgeAtItsSpacing) {
   EXPECT_EQ(count(7 * 1440, 9 * 1440), 0) << "nothing over a week old once its place is wanted";
 }
 
-TEST(SaveBackupsTest, BackupsBeforeAReplacementAndBeforePurchasesHaveTheirOwnPlaces) {
-  MemoryBackupShelf shelf;
-  SaveBackups backups(shelf, Content());
+TEST_F(SaveBackupsTest, BackupsBeforeAReplacementAndBeforePurchasesHaveTheirOwnPlaces) {
   ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforeReplace, {{"MoneyKey", std::string("5")}},
                            At("2026-12-24 08:00:00Z")));
   ASSERT_TRUE(backups.Keep(SaveBackups::Kind::BeforePurchase, {{"MoneyKey", std::string("7")}},
@@ -213,9 +206,7 @@ TEST(SaveBackupsTest, BackupsBeforeAReplacementAndBeforePurchasesHaveTheirOwnPla
   EXPECT_EQ(backups.NewestOf(SaveBackups::Kind::BeforePurchase), "2026-12-24 08:30:00Z");
 }
 
-TEST(SaveBackupsTest, ARefusedBackupLeavesTheOlderOnesAsTheyWere) {
-  MemoryBackupShelf shelf;
-  SaveBackups backups(shelf, Content());
+TEST_F(SaveBackupsTest, ARefusedBackupLeavesTheOlderOnesAsTheyWere) {
   ASSERT_TRUE(backups.Keep(SaveBackups::Kind::Automatic, {{"MoneyKey", std::string("5")}},
                            At("2026-12-24 08:00:00Z")));
   const auto before = shelf.Texts();
