@@ -5,7 +5,7 @@
 // findings included.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame, gamePage, screenshot, violations, until, accessibleOf } from './harness.mjs';
+import { openBrowser, openSeeded, gamePage, screenshot, violations, accessibleOf } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -17,29 +17,9 @@ const scans = {};
 // "2026-12-24 06:50:00Z", the game's saved form of a time.
 const savedTime = (ms) => `s${new Date(ms).toISOString().slice(0, 19).replace('T', ' ')}Z`;
 
-// A game on a storage holding only `seed`, on the page's own clock; the browser may delete the
-// site's data (the save reminder's condition).
-async function seeded(seed, query = '?sw=off&adSeconds=3&adLoadMs=300') {
-  for (const left of browser.context.pages()) await left.close();
-  const page = await browser.context.newPage();
-  await page.addInitScript(() => {
-    if (navigator.storage) {
-      navigator.storage.persist = async () => false;
-      navigator.storage.persisted = async () => false;
-    }
-  });
-  await page.clock.install();
-  // Seeded from a page without the game, once the game of a page closed before lets go.
-  await page.route('**/blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>blank</title>' }));
-  await page.goto(browser.url + 'blank.html');
-  await until(page, async () => (await navigator.locks.query()).held.length === 0);
-  await page.evaluate((entries) => {
-    localStorage.clear();
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, seed);
-  await openGame(browser.context, browser.url, { query: `index.html${query}`, page });
-  return gamePage(page);
-}
+// A game on a storage holding only `seed`, on the page's own clock.
+const seeded = async (seed, query = '?sw=off&adSeconds=3&adLoadMs=300') =>
+  gamePage(await openSeeded(browser, seed, { query, clock: true }));
 
 // The ids of the open modal dialogs, and where presses and the focus can go: every button of
 // the page outside `top` is hit-tested at its middle and offered the focus, and the keyboard
@@ -127,6 +107,44 @@ test('consent comes before the offline income of a game that has not given it ye
   await game.page.getByRole('button', { name: 'Accept and play' }).click();
   await game.play(500);
   assert.deepEqual(await reachable(game, 'offline-income-dialog/window'), { open: ['offline-income-dialog/window'], beneath: [] });
+  // Neither dialog was opened by a press: once both are gone the keyboard is on the first mine's
+  // level button (its manager runs the cycles).
+  await game.page.getByRole('button', { name: /Collect/ }).focus();
+  await game.page.keyboard.press('Enter');
+  await game.play(500);
+  assert.equal(await game.visible('offline-income-dialog/window'), false);
+  assert.ok(await game.page.getByRole('button', { name: /^Level up: [\d.]+ Money$/ }).evaluate((e) => document.activeElement === e),
+    `the focus is on the level button, not on ${await game.page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName)}`);
+});
+
+test('a new player accepts the consent with the keyboard and goes on where the tutorial points', async () => {
+  const game = await seeded({});
+  await game.play(1500);
+  const page = game.page;
+  const focused = (name) => page.getByRole('button', { name, exact: true }).evaluate((e) => document.activeElement === e);
+  assert.ok(await focused('Accept and play'), 'the consent has the focus');
+  await page.keyboard.press('Enter');
+  await game.play(500);
+  assert.equal(await modal(game, 'privacy-policy/dialog'), false);
+  assert.ok(await game.visible('mine-1/arrow-step-1'), 'the tutorial points at the first mine\'s Open');
+  assert.ok(await focused('Open Money 5'), `the focus is on Open, not on ${await page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName)}`);
+  await page.keyboard.press('Enter');
+  await game.play(500);
+  assert.equal(await game.savedMoney(), 5, 'opened for 5 of the first 10');
+  assert.ok(await focused('Run a cycle: Pebble Pit'), 'and the keyboard stays on the mine');
+  assert.deepEqual(page.errors, []);
+});
+
+test('after the consent the keyboard goes where the tutorial points, not to the mine\'s cycle', async () => {
+  for (const { step, pointed } of [{ step: 3, pointed: 'Level up: 5 Money' }, { step: 4, pointed: 'Manager: Not hired yet' }]) {
+    const game = await seeded({ 'tycoon/TutorialLevelKey': `i${step}`, 'tycoon/IsOpenedKey1': 'i1', 'tycoon/MoneyKey': 's10' });
+    await game.play(1500);
+    await game.page.getByRole('button', { name: 'Accept and play' }).press('Enter');
+    await game.play(500);
+    assert.ok(await game.visible(`mine-1/arrow-step-${step}`), `step ${step} points`);
+    assert.ok(await game.page.getByRole('button', { name: pointed, exact: true }).evaluate((e) => document.activeElement === e),
+      `step ${step}: the focus is on ${pointed}, not on ${await game.page.evaluate(() => document.activeElement?.id)}`);
+  }
 });
 
 test('stacked dialogs: only the top one is reached, and the back key closes them one by one before it asks to leave', async () => {
@@ -254,6 +272,11 @@ test('a screen reader hears a price with its currency, a staff member\'s state a
   for (const id of ['mine-2/level-button', 'mine-3/open-button', 'lock-4/unlock-button']) {
     assert.equal(await description(id), 'Not affordable yet', id);
   }
+  // Every price says its currency with the one word the staff dialogs use.
+  const name = async (id) => (await accessibleOf(page, id))?.name;
+  assert.equal(await name('mine-2/level-button'), 'Level up: 600 Money');
+  assert.match(await name('mine-3/open-button'), /^Open Money [\d.]+ K$/);
+  assert.match(await name('lock-4/unlock-button'), /^Unlock Money [\d.]+ B$/);
   // The same word, Hire, with a price in gold and one in money; neither paid by 3 gold and 10.
   await game.press('mine-2/insider-button');
   await game.play(500);
@@ -270,20 +293,13 @@ test('a screen reader hears a price with its currency, a staff member\'s state a
   assert.deepEqual(page.errors, []);
 });
 
-test('in Russian a price out of reach says so in Russian', async () => {
+test('in Russian a price says its currency and one out of reach says so, in Russian', async () => {
   const ru = await openBrowser({ locale: 'ru-RU' });
   try {
-    const page = await ru.context.newPage();
-    await page.clock.install();
-    await page.goto(ru.url + 'index.html?sw=off');
-    await page.evaluate(() => {
-      localStorage.clear();
-      for (const [key, value] of Object.entries({
-        'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11', 'tycoon/IsOpenedKey1': 'i1',
-        'tycoon/IsOpenedKey2': 'i1', 'tycoon/GoldKey': 's3', 'tycoon/MoneyKey': 's10',
-      })) localStorage.setItem(key, value);
-    });
-    await openGame(ru.context, ru.url, { query: 'index.html?sw=off', page });
+    const page = await openSeeded(ru, {
+      'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11', 'tycoon/IsOpenedKey1': 'i1',
+      'tycoon/IsOpenedKey2': 'i1', 'tycoon/GoldKey': 's3', 'tycoon/MoneyKey': 's10',
+    }, { clock: true });
     const game = gamePage(page);
     await game.play(1500);
     const description = async (id) => (await accessibleOf(page, id))?.description;
@@ -291,6 +307,10 @@ test('in Russian a price out of reach says so in Russian', async () => {
     for (const id of ['mine-2/level-button', 'mine-3/open-button', 'lock-4/unlock-button']) {
       assert.equal(await description(id), 'Пока не по карману', id);
     }
+    const name = async (id) => (await accessibleOf(page, id))?.name;
+    assert.equal(await name('mine-2/level-button'), 'Повысить уровень: 600 Деньги');
+    assert.match(await name('mine-3/open-button'), /^Открыть Деньги [\d.]+ K$/);
+    assert.match(await name('lock-4/unlock-button'), /^Снять замок Деньги [\d.]+ B$/);
     await game.press('mine-2/insider-button');
     await game.play(500);
     assert.equal(await description('insider-dialog/buy-button'), 'Пока не по карману');

@@ -62,6 +62,32 @@ export async function openGame(context, url, { query = '', page } = {}) {
   return page;
 }
 
+// A new page of `browser` (what openBrowser returns), the pages before it closed, and the game
+// opened on it on a storage holding only `seed` (key -> saved value). The storage is seeded from a
+// page without the game, once the game of a page closed before has let go of its lock; the browser
+// may delete the site's data (the save reminder's condition). `clock`: the page runs on
+// Playwright's clock (gamePage's play), installed before the game starts; `size`: the viewport.
+export async function openSeeded(browser, seed, { query = '?sw=off', size, clock = false } = {}) {
+  for (const left of browser.context.pages()) await left.close();
+  const page = await browser.context.newPage();
+  if (size) await page.setViewportSize(size);
+  await page.addInitScript(() => {
+    if (navigator.storage) {
+      navigator.storage.persist = async () => false;
+      navigator.storage.persisted = async () => false;
+    }
+  });
+  if (clock) await page.clock.install();
+  await page.route('**/blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>blank</title>' }));
+  await page.goto(browser.url + 'blank.html');
+  await until(page, async () => (await navigator.locks.query()).held.length === 0);
+  await page.evaluate((entries) => {
+    localStorage.clear();
+    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+  }, seed);
+  return openGame(browser.context, browser.url, { query: `index.html${query}`, page });
+}
+
 export async function screenshot(page, name) {
   mkdirSync(artifacts, { recursive: true });
   // Dialogs fade and pop in on the page's own time, which the game's test clock does not run:

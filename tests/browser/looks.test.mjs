@@ -6,7 +6,7 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, openGame, root, screenshot, violations, until } from './harness.mjs';
+import { openBrowser, openSeeded, root, screenshot, violations } from './harness.mjs';
 
 const fixtureText = readFileSync(join(root, 'tests', 'game', 'fixtures', 'two-hours-of-play.save.txt'), 'utf8');
 const byId = (id) => `[id="${id}"]`;
@@ -57,25 +57,7 @@ function faultsOf(page, id) {
 
 async function open(lang, size, seed, query = '?sw=off&adSeconds=30&adLoadMs=200') {
   browsers[lang] ??= await openBrowser({ locale: lang === 'ru' ? 'ru-RU' : 'en-US' });
-  const browser = browsers[lang];
-  for (const left of browser.context.pages()) await left.close();
-  const page = await browser.context.newPage();
-  await page.setViewportSize(size);
-  await page.addInitScript(() => {
-    if (navigator.storage) {
-      navigator.storage.persist = async () => false;
-      navigator.storage.persisted = async () => false;
-    }
-  });
-  await page.route('**/blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>blank</title>' }));
-  await page.goto(browser.url + 'blank.html');
-  await until(page, async () => (await navigator.locks.query()).held.length === 0);
-  await page.evaluate((entries) => {
-    localStorage.clear();
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, seed);
-  await openGame(browser.context, browser.url, { query: `index.html${query}`, page });
-  return page;
+  return openSeeded(browsers[lang], seed, { query, size });
 }
 
 const results = [];

@@ -115,6 +115,7 @@ test('texts go in as text; a known sprite tag becomes its picture and an unknown
   const money = page.locator('[id="top-panel/money-text"]');
   assert.equal(await money.locator('img.sprite').count(), 1);
   assert.equal(await money.locator('img.sprite').getAttribute('src'), 'art/sprite/CurrencyIcon.svg');
+  assert.equal(await money.locator('img.sprite').getAttribute('alt'), 'Money', 'read as the currency\'s one word');
   assert.equal(await money.locator('b').count(), 0, 'markup in a text must not become elements');
   assert.equal(await money.textContent(), ' 1.50 K <b>bold</b> <sprite name="Nope">');
   await page.close();

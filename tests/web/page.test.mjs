@@ -68,11 +68,12 @@ test('no id is given twice, once the templates are stamped for every mine and lo
   assert.deepEqual(twice, []);
 });
 
-test('every element a label points at exists', () => {
+test('every element a label or a tutorial arrow points at exists', () => {
   const ids = new Set([...page.matchAll(/\sid="([^"]+)"/g)].map(([, id]) => id));
   for (const [, list] of page.matchAll(/aria-(?:labelledby|describedby)="([^"]+)"/g)) {
     for (const id of list.split(/\s+/)) assert.ok(ids.has(id), `aria reference to ${id}, which is not in the page`);
   }
+  for (const [, id] of page.matchAll(/data-points="([^"]+)"/g)) assert.ok(ids.has(id), `an arrow points at ${id}, which is not in the page`);
 });
 
 test('the manifest names icons that exist, with PNGs of 192 and 512 px for installers that want them', () => {

@@ -2,7 +2,7 @@
 // inside, the rest of the page out of reach), one at a time for those that open by themselves,
 // and the back key on the top one. It never writes game state: a dialog goes only when the game
 // or the page hides it.
-import { focusables, isShown } from './shown.mjs';
+import { focusables, isShown, takesFocus } from './shown.mjs';
 
 export function startDialogs(document) {
   const openDialogs = []; // opened as modal, in order: the last one is on top
@@ -13,6 +13,20 @@ export function startDialogs(document) {
 
   function topDialog() {
     return openDialogs[openDialogs.length - 1] || null;
+  }
+
+  // Where a keyboard player goes once a dialog that no press opened has closed (the consent, the
+  // offline income at a start): to the control a tutorial arrow points at, else to the screen's
+  // main action, the first one of its mines it can reach (open, run a cycle, level up), else to
+  // the screen's first control.
+  function nextPlace() {
+    for (const arrow of document.querySelectorAll('[data-points]')) {
+      const target = isShown(arrow) && document.getElementById(arrow.dataset.points);
+      if (target && takesFocus(target)) return target;
+    }
+    const screen = [...document.querySelectorAll('main .screen')].find(isShown);
+    if (!screen) return null;
+    return [...screen.querySelectorAll('[data-main]')].find(takesFocus) || focusables(screen)[0] || null;
   }
 
   function open(dialog, focusBack) {
@@ -44,10 +58,12 @@ export function startDialogs(document) {
   function refresh() {
     const shown = [...document.querySelectorAll('dialog')].filter(isShown);
     let focusBack = null;
+    const backs = []; // where each dialog closed now was opened from, the top one first
     for (const dialog of [...openDialogs]) {
       if (!shown.includes(dialog)) {
         openDialogs.splice(openDialogs.indexOf(dialog), 1);
         if (dialog.open) dialog.close();
+        backs.unshift(returnTo.get(dialog) || document.body);
         focusBack = returnTo.get(dialog) || focusBack;
         returnTo.delete(dialog);
       }
@@ -89,8 +105,13 @@ export function startDialogs(document) {
     }
     const top = topDialog();
     if (opened) return;
-    if (focusBack && !top && focusBack.isConnected && isShown(focusBack)) {
-      focusBack.focus({ preventScroll: true });
+    if (backs.length > 0 && !top) {
+      // Back to the control that opened them, the top one's first while it is still there (it
+      // may lie in a dialog that closed with it). When none did, on to the next place; when the
+      // one that did is gone, focus-place.mjs finds its panel's next control.
+      const pressed = backs.filter((e) => e !== document.body);
+      const back = pressed.find((e) => e.isConnected && isShown(e));
+      (back || (pressed.length === 0 ? nextPlace() : null))?.focus({ preventScroll: true });
     } else if (top && !top.contains(document.activeElement)) {
       (focusables(top)[0] || top).focus({ preventScroll: true });
     }

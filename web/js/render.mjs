@@ -13,9 +13,17 @@
 // [x, y, z], a texture rectangle [x, y, width, height]. Property names are WidgetProperty's.
 
 import { bump } from './bump.mjs';
+import { pageText } from './localise.mjs';
 
 const SpriteTag = /<sprite name="([^"<>]+)">/g;
 const UnaffordableId = 'page-unaffordable';
+// What a reader hears of a text's picture: its currency's name in the player's language, the
+// one word every other price is read with ("Hire 600 Money").
+const SpriteNames = {
+  CurrencyIcon: ['page_money_name_key', 'Money'],
+  GoldIcon: ['page_gold_name_key', 'Gold'],
+  InvestorIcon: ['page_investors_name_key', 'Investors'],
+};
 
 export function createRenderer({ document = globalThis.document, press, fail, sprites = null, pictureBase = 'art/' }) {
   const bound = new Map(); // serial -> { element, id, kind, enabled, interactable, text, stamped }
@@ -129,7 +137,9 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       const picture = document.createElement('img');
       picture.className = 'sprite';
       picture.src = `${pictureBase}sprite/${name}.svg`;
-      picture.alt = spriteAlt(name);
+      const [key, fallback] = SpriteNames[name] || [];
+      picture.alt = key ? pageText(key, fallback) : '';
+      if (key) picture.dataset.alt = key; // a later change of language names it again
       parts.push(picture);
       last = match.index + match[0].length;
     }
@@ -289,13 +299,6 @@ export function stampFixedRepeats(document = globalThis.document) {
     }
     template.remove();
   }
-}
-
-function spriteAlt(name) {
-  if (name === 'CurrencyIcon') return '$';
-  if (name === 'GoldIcon') return 'gold';
-  if (name === 'InvestorIcon') return 'investors';
-  return '';
 }
 
 function round(value) {

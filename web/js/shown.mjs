@@ -6,8 +6,14 @@ export function isShown(element) {
   return true;
 }
 
+const Focusable = 'button, [href], input, select, textarea, [tabindex]:not([tabindex="-1"])';
+
 // The controls inside a container that take the keyboard's focus, in document order.
 export function focusables(container) {
-  return [...container.querySelectorAll('button, [href], input, select, textarea, [tabindex]:not([tabindex="-1"])')]
-    .filter((e) => !e.disabled && isShown(e) && e.getClientRects().length > 0);
+  return [...container.querySelectorAll(Focusable)].filter(takesFocus);
+}
+
+// Whether the element is a control the keyboard can reach now.
+export function takesFocus(element) {
+  return element.matches(Focusable) && !element.disabled && isShown(element) && element.getClientRects().length > 0;
 }
