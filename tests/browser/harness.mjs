@@ -141,6 +141,29 @@ export function gamePage(page) {
   };
 }
 
+// The words of the visible texts inside the elements `selector` matches that are split over two
+// lines (a label squeezed into a column narrower than its word), each as '"word" in element'.
+export function splitWords(page, selector) {
+  return page.evaluate((within) => {
+    const name = (e) => e.id || `${e.tagName.toLowerCase()}.${[...e.classList].join('.')}`;
+    const found = [];
+    for (const root of document.querySelectorAll(within)) {
+      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (!node.parentElement.checkVisibility({ visibilityProperty: true })) continue;
+        for (const match of node.data.matchAll(/[^\s\u00a0]{2,}/g)) {
+          const range = document.createRange();
+          range.setStart(node, match.index);
+          range.setEnd(node, match.index + match[0].length);
+          const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+          if (tops.size > 1) found.push(`"${match[0]}" in ${name(node.parentElement)} is split over two lines`);
+        }
+      }
+    }
+    return found;
+  }, selector);
+}
+
 // What a screen reader is given for an element: the browser's own computed role, name and
 // description (from its accessibility tree, not from the attributes).
 export async function accessibleOf(page, id) {

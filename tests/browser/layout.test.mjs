@@ -1,8 +1,9 @@
 // The layout with the longest amounts the notation makes: the three balances stay on one row,
-// whole, from 320 px up, in English and Russian; a tutorial hint leaves a mine's buttons free.
+// whole, from 320 px up, in English and Russian; the cards' words stay whole; a tutorial hint
+// leaves a mine's buttons free.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame, gamePage, screenshot } from './harness.mjs';
+import { openBrowser, openSeeded, gamePage, screenshot, splitWords } from './harness.mjs';
 
 const browsers = {};
 before(async () => {
@@ -15,20 +16,7 @@ after(async () => { for (const browser of Object.values(browsers)) await browser
 const longest = `s888${'8'.repeat(168)}`;
 
 async function open(lang, width, seed) {
-  const browser = browsers[lang];
-  for (const left of browser.context.pages()) await left.close();
-  const page = await browser.context.newPage();
-  await page.setViewportSize({ width, height: 844 });
-  await page.clock.install();
-  await page.route('**/blank.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>blank</title>' }));
-  await page.goto(browser.url + 'blank.html');
-  await page.waitForFunction(async () => (await navigator.locks.query()).held.length === 0);
-  await page.evaluate((entries) => {
-    localStorage.clear();
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, seed);
-  await openGame(browser.context, browser.url, { query: 'index.html?sw=off', page });
-  const game = gamePage(page);
+  const game = gamePage(await openSeeded(browsers[lang], seed, { size: { width, height: 844 }, clock: true }));
   await game.play(1500);
   return game;
 }
@@ -60,6 +48,18 @@ test('the longest amounts stay on one row, whole, at 320, 360 and 390 px in both
         assert.ok(balance.size >= 10.5, `${what}: ${balance.size} px is still legible`);
       }
       if (width !== 360) await screenshot(game.page, `layout-longest-${width}-${lang}`);
+    }
+  }
+});
+
+test('no word on a mine or lock card splits over two lines, closed or open, at 320 and 390 px in both languages', async () => {
+  const opened = Object.fromEntries([1, 2, 3, 4, 5].map((n) => [`tycoon/IsOpenedKey${n}`, 'i1']));
+  for (const lang of ['en', 'ru']) {
+    for (const width of [320, 390]) {
+      for (const [state, seed] of [['closed', {}], ['open', opened]]) {
+        const game = await open(lang, width, { 'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11', ...seed });
+        assert.deepEqual(await splitWords(game.page, '.mine, .lock-area'), [], `${lang} ${width} ${state}`);
+      }
     }
   }
 });

@@ -6,7 +6,7 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, openSeeded, root, screenshot, violations } from './harness.mjs';
+import { openBrowser, openSeeded, root, screenshot, splitWords, violations } from './harness.mjs';
 
 const fixtureText = readFileSync(join(root, 'tests', 'game', 'fixtures', 'two-hours-of-play.save.txt'), 'utf8');
 const byId = (id) => `[id="${id}"]`;
@@ -39,18 +39,6 @@ function faultsOf(page, id) {
       const clips = style.overflowX !== 'visible' && style.overflowX !== 'auto' && style.overflowX !== 'scroll';
       if (clips && e.scrollWidth > e.clientWidth + 1) found.push(`${name(e)} cuts its text off (${e.scrollWidth} > ${e.clientWidth})`);
     }
-    // a word split over two lines (a label squeezed into a column narrower than its word)
-    const walker = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (!node.parentElement.checkVisibility({ visibilityProperty: true })) continue;
-      for (const match of node.data.matchAll(/[^\s\u00a0]{2,}/g)) {
-        const range = document.createRange();
-        range.setStart(node, match.index);
-        range.setEnd(node, match.index + match[0].length);
-        const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
-        if (tops.size > 1) found.push(`"${match[0]}" in ${name(node.parentElement)} is split over two lines`);
-      }
-    }
     return found;
   }, id);
 }
@@ -66,7 +54,8 @@ async function judge(page, id, name, lang, width) {
   await page.waitForFunction((i) => document.getElementById(i)?.open, id, { timeout: 10000 });
   await page.waitForTimeout(450);
   await screenshot(page, `looks-${name}-${width}-${lang}`);
-  const found = [...await faultsOf(page, id), ...await violations(page, ['moderate', 'serious', 'critical'])];
+  const found = [...await faultsOf(page, id), ...await splitWords(page, byId(id)),
+    ...await violations(page, ['moderate', 'serious', 'critical'])];
   results.push(...found.map((line) => `${name} ${width} ${lang}: ${line}`));
 }
 
