@@ -65,6 +65,7 @@ BrowserSaves::BrowserSaves(Game& game, CachedKeyValueStore& store, const char* s
 BrowserSaves::~BrowserSaves() { g_saves = nullptr; }
 
 std::string BrowserSaves::Export() const {
+  _game.WriteUnsaved();
   const auto text = SaveTransfer::Export(_store.Entries(), _game.Clock().UtcNow());
   if (const auto* refusal = std::get_if<SaveText::Refusal>(&text)) {
     return Dump(Refused(refusal->message));
@@ -110,6 +111,7 @@ std::string BrowserSaves::Replace(
                         staged.Error() + "). Nothing was changed; your game goes on."));
   }
   // The running game is kept first: nothing is replaced unless it is safe on the shelf.
+  _game.WriteUnsaved();
   if (const WriteResult kept = _backups.Keep(SaveBackups::Kind::BeforeReplace, _store.Entries(),
                                              _game.Clock().UtcNow());
       !kept) {

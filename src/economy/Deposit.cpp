@@ -136,7 +136,7 @@ void Deposit::GetIncomeMoney(const BigRational& amount) {
   {
     PermitRelease release([this] { _semaphore.Release(); });
     _money += amount;
-    SaveMoneyChangeAndNotify();
+    MoneyChanged(false);
   }
   MoneyEarned.Raise(amount);
   PayDeferredIncome();
@@ -187,7 +187,9 @@ bool Deposit::TryBuyMoney(const BigRational& cost) {
     PermitRelease release([this] { _semaphore.Release(); });
     if (_money >= cost) {
       _money = _money - cost;
-      SaveMoneyChangeAndNotify();
+      // Spending is saved at once: whatever the purchase writes next lies beside the money it
+      // cost.
+      MoneyChanged(true);
       result = true;
     } else {
       NotEnoughResourcesEvent.Raise(cost, Currency::Money);
@@ -207,10 +209,17 @@ bool Deposit::TryBuyGold(const BigRational& cost) {
   return false;
 }
 
-void Deposit::SaveMoneyChangeAndNotify() {
-  SavedAmount::Write(_store, MoneyKey, _money);
+void Deposit::MoneyChanged(bool saveNow) {
+  _moneyUnsaved = true;
+  if (saveNow) SaveMoney();
   MoneyEvent.Raise(_money);
-  // The offline time counts from the last change of money.
+}
+
+void Deposit::SaveMoney() {
+  if (!_moneyUnsaved) return;
+  _moneyUnsaved = false;
+  SavedAmount::Write(_store, MoneyKey, _money);
+  // The offline time counts from the last change of money: within the frame it changed in.
   _offlineClock.Stamp();
 }
 

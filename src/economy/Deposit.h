@@ -27,8 +27,10 @@ namespace tycoon {
 class Lock;
 class Mine;
 
-// The wallet: money, gold and investors. Every change of a balance is saved at once and
-// published. It pays the incomes on offer (IncomeOffers), through the investors multiplier
+// The wallet: money, gold and investors. Every change of a balance is published at once and
+// saved at once, except income: money earned is saved by SaveMoney, which the game calls once a
+// frame and before anything reads the save whole (every mine pays into it, many times a frame).
+// It pays the incomes on offer (IncomeOffers), through the investors multiplier
 // (InvestorsMultiplier), from the mines' summed incomes (MineIncomeSums), and counts the time
 // away from the last change of money (OfflineClock).
 class Deposit : public SceneObject {
@@ -64,6 +66,11 @@ class Deposit : public SceneObject {
   const BigRational& Money() const { return _money; }
   const BigRational& Gold() const { return _gold; }
   const BigRational& Investors() const { return _investors; }
+
+  // Writes money not saved yet (income since the last write) into the store, with the time of
+  // the change for the time away; nothing when there is none.
+  void SaveMoney();
+  bool IsMoneyUnsaved() const { return _moneyUnsaved; }
 
   bool TryBuyMoney(const BigRational& cost);
   bool TryBuyGold(const BigRational& cost);
@@ -164,7 +171,7 @@ class Deposit : public SceneObject {
   void PayDeferredIncome();
   void CountOffline();
   void CollectOffline(std::int32_t factor);
-  void SaveMoneyChangeAndNotify();
+  void MoneyChanged(bool saveNow);
   void SaveGoldChangeAndNotify();
   void SaveInvestorsChangeAndNotify();
   void AddInvestors(const BigRational& n);
@@ -188,6 +195,7 @@ class Deposit : public SceneObject {
   float _investorsIncomeFloat = 0.03f;
 
   bool _isStarted = false;
+  bool _moneyUnsaved = false;
   // Income paid from inside a money change waits here until that change is over.
   std::deque<BigRational> _deferredIncome;
   bool _payingDeferred = false;

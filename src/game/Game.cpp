@@ -58,7 +58,13 @@ void Game::Frame(double realDeltaSeconds) {
 }
 
 void Game::OnHidden() {
-  if (IsRunning()) _absence->OnHidden();
+  if (!IsRunning()) return;
+  WriteUnsaved();
+  _absence->OnHidden();
+}
+
+void Game::WriteUnsaved() {
+  if (IsRunning()) _model->WriteUnsaved();
 }
 
 bool Game::OnShown() { return IsRunning() && _absence->OnShown(); }

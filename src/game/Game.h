@@ -50,6 +50,9 @@ class Game {
   // offline income (AbsenceCounter). True when it was. Nothing happens outside a run.
   void OnHidden();
   bool OnShown();
+  // Before the store is read whole between frames (an export, a backup): writes what the running
+  // game keeps unsaved within a frame (GameModel::WriteUnsaved).
+  void WriteUnsaved();
   bool IsRunning() const { return _model && _model->IsStarted(); }
 
   FrameLoop& Loop() { return _loop; }

@@ -36,8 +36,13 @@ GameModel::~GameModel() {
   Commit();
 }
 
-void GameModel::Commit() {
+void GameModel::WriteUnsaved() {
+  _deposit->SaveMoney();
   _statistics->Flush();
+}
+
+void GameModel::Commit() {
+  WriteUnsaved();
   _store.Commit();
 }
 

@@ -32,7 +32,9 @@ namespace tycoon {
 // partners). Construction creates and wires; Start runs the two start phases.
 // Objects of later layers join the same scene (Objects()) and reach the economy through
 // SetPartners before Start. Nothing is torn down while the game runs: every value is saved when
-// it changes, and the store commits at the end of every frame.
+// it changes, except the amounts that change at every payment (money earned, the statistics'
+// earned totals): those are written once a frame, before the store commits at the end of it,
+// and by WriteUnsaved whenever the save is about to be read whole between frames.
 class GameModel {
  public:
   GameModel(GameContent content, KeyValueStore& store, const UtcClock& clock, FrameLoop& frameLoop);
@@ -45,6 +47,11 @@ class GameModel {
   // tutorial, analytics, audio). Before Start.
   void SetPartners(const EconomyPartners& partners);
   const EconomyPartners& Partners() const { return _partners; }
+
+  // Writes into the store what is kept unsaved within a frame; the store does not commit. Before
+  // anything reads the save whole or commits it between frames (a hidden page, an export, a
+  // backup): a press between frames may have paid money.
+  void WriteUnsaved();
 
   // Every object's creation phase, then every start phase; a seed shuffles the order of starts,
   // which nothing may depend on.

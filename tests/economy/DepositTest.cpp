@@ -123,6 +123,7 @@ TEST_F(DepositTest, OnlyTheWholePartIsSaved) {
     world.Start();
     world.deposit.GetIncomeFromMine(Ratio(1100, 400));  // 10 + 2.75
     EXPECT_EQ(world.deposit.Money(), Ratio(1275, 100));
+    world.deposit.SaveMoney();
     EXPECT_EQ(store.GetString("MoneyKey", ""), "12");
   }
   EconomyWorld next(store, clock);
@@ -168,21 +169,43 @@ TEST_F(DepositTest, AKeptIncomeAfterInvestorsPaysWhatThePlainRoadPays) {
       << "the figures themselves";
 }
 
-TEST_F(DepositTest, MoneyIsSavedThenPublishedThenTheTimeIsSaved) {
+// Every mine pays into the wallet, many times a frame: income is published at once and saved
+// (with the time of the change, which the time away counts from) once a frame, or whenever the
+// game asks; a purchase is saved at once, with whatever income came before it.
+TEST_F(DepositTest, IncomeIsSavedOnceAFrameAndAPurchaseAtOnceEachWithItsTime) {
   Subscriptions subscriptions;
   clock.Set(DateUtils::ParseDateTime("2024-03-05 07:08:09Z").value());
   EconomyWorld world(store, clock);
   world.Start();  // the offline count writes the start time
-  clock.Advance(std::chrono::seconds(100));
-  std::string savedMoney, savedTime;
-  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational&) {
-    savedMoney = store.GetString("MoneyKey", "");
-    savedTime = store.GetString("TimeKey", "");
+  std::vector<std::string> published;
+  subscriptions.Add(world.deposit.MoneyEvent, [&](const BigRational& money) {
+    published.push_back(money.ToString() + " saved " + store.GetString("MoneyKey", "-") + " at " +
+                        store.GetString("TimeKey", ""));
   });
+
+  clock.Advance(std::chrono::seconds(100));
   world.deposit.GetIncomeFromMine(Whole(5));
-  EXPECT_EQ(savedMoney, "15");
-  EXPECT_EQ(savedTime, "2024-03-05 07:08:09Z");
-  EXPECT_EQ(store.GetString("TimeKey", ""), "2024-03-05 07:09:49Z");
+  world.deposit.GetIncomeFromMine(Whole(7));
+  EXPECT_TRUE(world.deposit.IsMoneyUnsaved());
+  EXPECT_FALSE(store.HasKey("MoneyKey"));
+  clock.Advance(std::chrono::seconds(1));
+  world.Advance(0.25);  // the frame's end
+  EXPECT_FALSE(world.deposit.IsMoneyUnsaved());
+  EXPECT_EQ(store.GetString("MoneyKey", ""), "22");
+  EXPECT_EQ(store.GetString("TimeKey", ""), "2024-03-05 07:09:50Z");
+  world.Advance(0.25);
+  EXPECT_EQ(store.GetString("TimeKey", ""), "2024-03-05 07:09:50Z") << "no change, no new time";
+
+  clock.Advance(std::chrono::seconds(10));
+  world.deposit.GetIncomeFromMine(Whole(3));
+  EXPECT_TRUE(world.deposit.TryBuyMoney(Whole(20)));
+  EXPECT_FALSE(world.deposit.IsMoneyUnsaved());
+  EXPECT_EQ(published, (std::vector<std::string>{
+                           "15 saved - at 2024-03-05 07:08:09Z",
+                           "22 saved - at 2024-03-05 07:08:09Z",
+                           "25 saved 22 at 2024-03-05 07:09:50Z",
+                           "5 saved 5 at 2024-03-05 07:10:00Z",
+                       }));
 }
 
 TEST_F(DepositTest, PurchasesChargeTheExactPriceOrReportTheFullPriceAndCurrency) {
@@ -254,6 +277,8 @@ TEST_F(DepositTest, IncomePaidFromInsideAMoneyChangeIsPaidRightAfterIt) {
   EXPECT_TRUE(world.deposit.TryBuyMoney(Whole(2)));
   EXPECT_EQ(seen, (std::vector<std::string>{"8", "13"}));
   EXPECT_EQ(world.deposit.Money(), Whole(13));
+  EXPECT_EQ(store.GetString("MoneyKey", ""), "8") << "the purchase, saved at once";
+  world.deposit.SaveMoney();
   EXPECT_EQ(store.GetString("MoneyKey", ""), "13");
 }
 

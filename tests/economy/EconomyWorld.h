@@ -17,6 +17,7 @@
 #include "economy/Mine.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
+#include "engine/Subscriptions.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/MemoryKeyValueStore.h"
 
@@ -128,8 +129,13 @@ inline LockData AuthoredLock(std::int32_t saveId, std::string price) {
 // The store and clock live outside a world so that a second world can play the next run.
 class EconomyWorld {
  public:
+  // Money earned reaches the store at the end of each frame and when the world ends, as the
+  // game's model writes it.
   EconomyWorld(MemoryKeyValueStore& storeRef, ManualClock& clockRef)
-      : store(storeRef), clock(clockRef), deposit(storeRef, clockRef, loop.Routines()) {}
+      : store(storeRef), clock(clockRef), deposit(storeRef, clockRef, loop.Routines()) {
+    _frameEnd.Add(loop.EndOfFramePhase, [this] { deposit.SaveMoney(); });
+  }
+  ~EconomyWorld() { deposit.SaveMoney(); }
 
   EconomyPartners Partners(bool withTutorial = false) {
     EconomyPartners partners;
@@ -191,6 +197,9 @@ class EconomyWorld {
   std::vector<std::unique_ptr<Mine>> mines;
   std::vector<std::unique_ptr<Lock>> locks;
   Scene scene;
+
+ private:
+  Subscriptions _frameEnd;
 };
 
 // Saves the state a previous run would have left.

@@ -125,6 +125,7 @@ TEST_F(OfflineIncomeTest, TheSavedTimeNeverMovesBackwards) {
   EXPECT_EQ(store.GetString("TimeKey", ""), before) << "a change of money on a clock set back";
   clock.Advance(std::chrono::hours(5) + seconds(20));
   world.deposit.GetIncomeFromMine(Whole(1));
+  world.deposit.SaveMoney();
   EXPECT_EQ(DateUtils::GetDateTime(store, "TimeKey", {}),
             std::chrono::floor<seconds>(clock.UtcNow()));
 }

@@ -110,5 +110,26 @@ TEST(AbsenceCounterTest, HidingCommitsTheSaveAndAnUncollectedOfferGrows) {
   EXPECT_GT(world.offered, first + Whole("290")) << "the second absence adds to the offer";
 }
 
+// Money earned is written into the store once a frame. A press between frames pays too (the
+// offline income collected, a future income): hiding the page or closing the game right after it
+// must still save it.
+TEST(AbsenceCounterTest, MoneyPaidBetweenFramesIsSavedWhenHiddenOrClosed) {
+  struct Case {
+    const char* name;
+    void (testing::GameSession::*end)();
+  };
+  for (const Case& c : {Case{"hidden", &testing::GameSession::Hide},
+                        Case{"quit", &testing::GameSession::Quit}}) {
+    SCOPED_TRACE(c.name);
+    AbsenceWorld world;
+    world.session.Wallet().GetIncomeFromMine(Whole("1000"));
+    ASSERT_TRUE(world.session.Wallet().IsMoneyUnsaved());
+    const std::string money = WholeNumberText::Format(world.session.Wallet().Money().WholePart());
+    (world.session.*c.end)();
+    SqliteKeyValueStore reader(world.folder / "save.db");
+    EXPECT_EQ(reader.GetString("MoneyKey", ""), money);
+  }
+}
+
 }  // namespace
 }  // namespace tycoon

@@ -42,6 +42,8 @@ class GameSession {
   // The game hidden (the host runs no frames) and shown again; true when the time away counted.
   void Hide() { _game.OnHidden(); }
   bool Show() { return _game.OnShown(); }
+  // The app quits: the game stops and commits, the session stays for reading.
+  void Quit() { _game.Shutdown(); }
 
   // Frames of the game's own cap, with the clock moving along.
   void Play(double seconds) {
