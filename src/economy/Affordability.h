@@ -6,8 +6,9 @@
 namespace tycoon {
 
 // Whether a price is affordable, as a mine or a lock publishes it through IsButtonAvailable.
-// While nobody listens, a money event only marks the judgement as due and it is made when needed
-// (a refresh, a price change): the wallet's money stays the same until its next money event, so
+// The wallet says when a judgement is due (Deposit::AffordabilityDue: a change of money that may
+// cross a price). While nobody listens, that only marks the judgement as due and it is made when
+// needed (a refresh, a price change): the wallet's money stays the same until its next change, so
 // the late judgement gives the answer the event would have.
 class Affordability {
  public:
@@ -20,7 +21,7 @@ class Affordability {
     published.Raise(_value);
   }
 
-  // A money event: judged and published at once for listeners, else later.
+  // A judgement due: made and published at once for listeners, else later.
   void OnMoney(const BigRational& price, const BigRational& money, Event<bool>& published) {
     if (published.SubscriberCount() == 0) {
       _pending = true;

@@ -54,6 +54,7 @@ void Deposit::Start() {
   UpdateInvestorsMultiplier();
 
   MoneyEvent.Raise(_money);
+  JudgeAffordability();
   GoldEvent.Raise(_gold);
   InvestorsEvent.Raise(_investors);
 
@@ -213,6 +214,18 @@ void Deposit::MoneyChanged(bool saveNow) {
   _moneyUnsaved = true;
   if (saveNow) SaveMoney();
   MoneyEvent.Raise(_money);
+  if (!_priceBand.Holds(_money)) JudgeAffordability();
+}
+
+void Deposit::JudgeAffordability() {
+  AffordabilityDue.Raise(_money);
+  _priceBand.Clear();
+  for (const Mine* mine : _mineSums.Mines()) {
+    if (mine->IsStarted()) _priceBand.Include(mine->UpgradeCost(), _money);
+  }
+  for (const Lock* lock : _lockArray) {
+    if (lock->IsStarted()) _priceBand.Include(lock->UnlockCost(), _money);
+  }
 }
 
 void Deposit::SaveMoney() {

@@ -12,6 +12,7 @@
 #include "economy/InvestorsPurchase.h"
 #include "economy/MineIncomeSums.h"
 #include "economy/OfflineClock.h"
+#include "economy/PriceBand.h"
 #include "economy/SaveKeys.h"
 #include "engine/Event.h"
 #include "engine/RoutineOwner.h"
@@ -137,6 +138,12 @@ class Deposit : public SceneObject {
   static BigRational FromFloat(float f);
 
   Event<const BigRational&> MoneyEvent;
+  // At the start, and with a change of money that may have changed whether the price of some
+  // started mine or lock is affordable (every mine and lock judges its price then): not with one
+  // that stays between the dearest price the money paid and the cheapest it did not (PriceBand).
+  Event<const BigRational&> AffordabilityDue;
+  // Told by a mine or a lock when it starts and whenever its price changes.
+  void OnPriceChanged() { _priceBand.Invalidate(); }
   Event<const BigRational&> GoldEvent;
   Event<const BigRational&> InvestorsEvent;
   Event<const BigRational&> OfflineIncomeEvent;
@@ -172,6 +179,7 @@ class Deposit : public SceneObject {
   void CountOffline();
   void CollectOffline(std::int32_t factor);
   void MoneyChanged(bool saveNow);
+  void JudgeAffordability();
   void SaveGoldChangeAndNotify();
   void SaveInvestorsChangeAndNotify();
   void AddInvestors(const BigRational& n);
@@ -192,6 +200,7 @@ class Deposit : public SceneObject {
   Semaphore _semaphore;
   InvestorsPurchase _investorsPurchase;
   InvestorsMultiplier _multiplier;
+  PriceBand _priceBand;
   float _investorsIncomeFloat = 0.03f;
 
   bool _isStarted = false;

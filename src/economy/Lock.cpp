@@ -23,8 +23,9 @@ void Lock::Start() {
   GetIsButtonAvailable();
   _isStarted = true;
   RefreshEvents();
-  _subscriptions.Add(_deposit.MoneyEvent,
-                     [this](const BigRational& money) { OnMoneyEvent(money); });
+  _subscriptions.Add(_deposit.AffordabilityDue,
+                     [this](const BigRational& money) { OnAffordabilityDue(money); });
+  _deposit.OnPriceChanged();
 }
 
 void Lock::RefreshEvents() {
@@ -59,7 +60,7 @@ void Lock::GetIsButtonAvailable() {
   _isButtonAvailable.Judge(_unlockCost, _deposit.Money(), IsButtonAvailable);
 }
 
-void Lock::OnMoneyEvent(const BigRational& money) {
+void Lock::OnAffordabilityDue(const BigRational& money) {
   _isButtonAvailable.OnMoney(_unlockCost, money, IsButtonAvailable);
 }
 

@@ -51,7 +51,7 @@ class Lock : public SceneObject {
 
  private:
   void GetIsButtonAvailable();
-  void OnMoneyEvent(const BigRational& money);
+  void OnAffordabilityDue(const BigRational& money);
   // As for a mine: judged when asked while nobody listens to IsButtonAvailable.
   void SettleAffordability();
 

@@ -153,8 +153,9 @@ void Mine::Start() {
   GetIsButtonAvailable();
   _isStarted = true;
   RefreshEvents();
-  _subscriptions.Add(_deposit.MoneyEvent,
-                     [this](const BigRational& money) { OnMoneyEvent(money); });
+  _subscriptions.Add(_deposit.AffordabilityDue,
+                     [this](const BigRational& money) { OnAffordabilityDue(money); });
+  _deposit.OnPriceChanged();
   SubscribeTutorial();
   _routines.Start([this]() -> RoutineWait {
     NotifyMineIncome();
@@ -300,7 +301,7 @@ void Mine::RefreshEvents() {
   }
 }
 
-void Mine::OnMoneyEvent(const BigRational& money) {
+void Mine::OnAffordabilityDue(const BigRational& money) {
   _isButtonAvailable.OnMoney(_upgradeCost, money, IsButtonAvailable);
 }
 
@@ -368,6 +369,7 @@ void Mine::ApplyOneLevel() {
   _income = std::move(state.income);
   _incomeUpgradeStep = std::move(state.step);
   _upgradeCost = std::move(state.price);
+  _deposit.OnPriceChanged();
   if (changed.duration) _store.SetInt(DurationKey, _duration);
   StoreIncome();
   if (changed.step) _store.SetString(IncomeUpgradeStepKey, _incomeUpgradeStep.ToString());
@@ -507,6 +509,7 @@ void Mine::ResetProgress() {
   SettleAffordability();
   _income = SavedAmount::ParseAuthored(_incomeString, IncomeKey);
   _upgradeCost = SavedAmount::ParseAuthored(_upgradeCostString, UpgradeCostKey);
+  _deposit.OnPriceChanged();
   _incomeUpgradeStep = SavedAmount::ParseAuthored(_incomeUpgradeStepString, IncomeUpgradeStepKey);
   UpdateIncomePerSecond();
 }

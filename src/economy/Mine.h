@@ -136,7 +136,7 @@ class Mine : public SceneObject {
   bool PayForStaff(BoostCurrency currency, const std::string& amount, const char* what);
   void MultiplyIncome(const BigRational& factor);
   void NotifyMineIncome();
-  void OnMoneyEvent(const BigRational& money);
+  void OnAffordabilityDue(const BigRational& money);
   void GetIsButtonAvailable();
   // Affordability is judged at every change of money; while nobody listens, the judgement waits
   // until someone asks or the price is about to change (it must see the price of that moment).

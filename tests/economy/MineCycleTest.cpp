@@ -125,12 +125,11 @@ TEST_F(MineCycleTest, HandCycleCountsDownOneSecondApartAndPaysWithTheLastSecond)
   const double t0 = world.loop.Time();
   mine.OnMiningClick();
   world.Advance(5);
+  // The 5 paid stays below the price of 40: no judgement of it is due.
   EXPECT_EQ(events.texts,
             (std::vector<std::string>{"click false", "progress 4.000000", "seconds 4", "seconds 3",
-                                      "seconds 2", "seconds 1", "seconds 0", "affordable false",
-                                      "click true"}));
-  const std::vector<double> expectedTimes = {t0, t0, t0, t0 + 1, t0 + 2, t0 + 3, t0 + 4, t0 + 4,
-                                             t0 + 4};
+                                      "seconds 2", "seconds 1", "seconds 0", "click true"}));
+  const std::vector<double> expectedTimes = {t0, t0, t0, t0 + 1, t0 + 2, t0 + 3, t0 + 4, t0 + 4};
   EXPECT_EQ(events.times, expectedTimes);
   ASSERT_EQ(money.size(), 1u);
   EXPECT_EQ(money[0], std::make_pair(t0 + 4, std::string("5")));
