@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Milestones.h"
@@ -20,6 +21,8 @@ namespace tycoon {
 class SimBookkeeping {
  public:
   static constexpr const char* SimStateKey = "SimStateKey";
+  // Every key of the bookkeeping begins with "Sim"; none of the game's does.
+  static bool IsOwnKey(std::string_view key) { return key.substr(0, 3) == "Sim"; }
 
   struct State {
     double playSeconds = 0;

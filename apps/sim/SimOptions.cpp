@@ -42,6 +42,7 @@ struct OptionTable {
   std::vector<std::unique_ptr<Checked>> checked;
   bool stopAtGoal = false;
   bool quiet = false;
+  bool backups = false;
 
   void Add(const std::string& name, const std::string& type, const std::string& help,
            std::function<std::optional<std::string>(const std::string&, SimOptions&)> store) {
@@ -161,6 +162,9 @@ struct OptionTable {
         positive(&SimOptions::resetFactor, 1.0, HUGE_VAL, " (at least 1)"));
     app.add_flag("--stop-at-goal", stopAtGoal, "end the run once 333 x 10^18 money is reached");
     app.add_flag("--quiet", quiet, "only the milestone table");
+    app.add_flag("--backups", backups,
+                 "the game keeps its backups as the page does, in memory, on a schedule and before "
+                 "each investor purchase (slower)");
   }
 };
 
@@ -261,6 +265,7 @@ SimCommand SimOptions::Parse(const std::vector<std::string>& args) {
   }
   options.stopAtGoal = table.stopAtGoal;
   options.quiet = table.quiet;
+  options.backups = table.backups;
   if (options.sessionsPerDay > 0 && options.sessionLength > options.SessionPeriod()) {
     return SimCommand::Error("bad value for --session-length: " +
                              std::to_string(static_cast<long long>(options.sessionLength)) +

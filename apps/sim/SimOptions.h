@@ -30,6 +30,9 @@ struct SimOptions {
   double resetFactor = 2.0;     // buy investors once they multiply income by this much
   bool stopAtGoal = false;      // end the run once 333 x 10^18 money is reached
   bool quiet = false;
+  // The games keep their backups as the page does (on a shelf in memory, for the run), so that a
+  // long run exercises them too; it costs time: every backup reads those kept before it.
+  bool backups = false;
   // Time away from the game each day, paid as offline income at the next start; unset: 8 h for
   // the player-like bot, none for the others.
   std::optional<double> awaySeconds;

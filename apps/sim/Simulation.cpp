@@ -22,7 +22,7 @@
 #include "numerics/WholeNumberText.h"
 #include "platform/CachedKeyValueStore.h"
 #include "platform/native/MemoryStorageBackend.h"
-#include "platform/native/SqliteKeyValueStore.h"
+#include "platform/native/SqliteStorageBackend.h"
 
 namespace tycoon {
 namespace {
@@ -48,15 +48,24 @@ std::string DefaultContentFolder() { return TYCOON_CONTENT_DIR; }
 constexpr VirtualAdSdk::Timing AdTiming{30.0, 30.0};
 
 // The game on the save behind a throttle, on a clock that follows game time, with the services
-// on the simulator's stand-ins and no views.
+// on the simulator's stand-ins, no views, and its backups when the run asks for them.
 GameSetup SimulatedGame(const GameContent& content, KeyValueStore& save, long long startUtcMs,
                         ThrottledCommitStore*& throttled, VirtualClock*& clock,
-                        GameSetup::Platform platform) {
+                        GameSetup::Platform platform, std::optional<GameSetup::Saves> saves) {
   auto store = std::make_unique<ThrottledCommitStore>(save, CommitInterval);
   auto virtualClock = std::make_unique<VirtualClock>(UtcTime{std::chrono::milliseconds{startUtcMs}});
   throttled = store.get();
   clock = virtualClock.get();
-  return GameSetup{content, std::move(store), std::move(virtualClock), platform, std::nullopt};
+  return GameSetup{content,      std::move(store), std::move(virtualClock), platform,
+                   std::nullopt, std::move(saves)};
+}
+
+// The game's own entries of the save, for a backup: the simulator's bookkeeping (its chart grows
+// with the run) is none of the game's.
+std::vector<StorageBackend::Entry> GameEntries(std::vector<StorageBackend::Entry> entries) {
+  std::erase_if(entries,
+                [](const StorageBackend::Entry& e) { return SimBookkeeping::IsOwnKey(e.key); });
+  return entries;
 }
 
 std::vector<SimRecorder::TabSpan> TabSpans(const PacingReport& pacing) {
@@ -73,7 +82,8 @@ Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
     : adSdk(AdTiming),
       game(SimulatedGame(simulation._content, *simulation._store, startUtcMs, throttled, clock,
                          GameSetup::Platform{*simulation._settings, adSdk, analyticsSdk, audio,
-                                             app})),
+                                             app},
+                         simulation.Saves())),
       model(game.Model()),
       loop(game.Loop()),
       bot(model, simulation._options.strategy, simulation._options.resetFactor,
@@ -90,6 +100,12 @@ Simulation::Session::Session(Simulation& simulation, long long startUtcMs)
 }
 
 Simulation::Session::~Session() { subscriptions.Clear(); }
+
+std::optional<GameSetup::Saves> Simulation::Saves() {
+  if (!_options.backups) return std::nullopt;
+  return GameSetup::Saves{_shelf, [this] { return GameEntries(_store->Entries()); },
+                          [this] { return GameEntries(_saved->Held()); }};
+}
 
 Simulation::Simulation(const SimOptions& options)
     : _options(options), _ledger(options.videosPerDay) {
@@ -109,12 +125,16 @@ Simulation::Simulation(const SimOptions& options)
     const std::string* name = tables.empty() ? nullptr : tables.front().Find(key);
     _mineNames.push_back(name != nullptr ? *name : key);
   }
+  std::unique_ptr<StorageBackend> backend;
   if (_options.saveFile.empty()) {
-    _store = std::make_unique<CachedKeyValueStore>(std::make_unique<MemoryStorageBackend>());
+    backend = std::make_unique<MemoryStorageBackend>();
   } else {
     _resumed = std::filesystem::exists(_options.saveFile);
-    _store = std::make_unique<SqliteKeyValueStore>(_options.saveFile);
+    backend = std::make_unique<SqliteStorageBackend>(_options.saveFile);
   }
+  auto remembering = std::make_unique<RememberingBackend>(std::move(backend));
+  _saved = remembering.get();
+  _store = std::make_unique<CachedKeyValueStore>(std::move(remembering));
   LoadState();
 }
 
@@ -436,6 +456,7 @@ int Simulation::Run(std::ostream& out) {
     out << std::fixed << std::setprecision(0) << "speed: " << playedNow / wall
         << " simulated seconds per wall-clock second (" << std::setprecision(2) << wall
         << " s wall, " << _frames << " frames)\n";
+    if (_options.backups) PrintBackups(out);
   }
   WriteOutputs(out);
   if (_store->IsFailingToSave()) {
@@ -445,6 +466,25 @@ int Simulation::Run(std::ostream& out) {
     return 1;
   }
   return 0;
+}
+
+void Simulation::PrintBackups(std::ostream& out) const {
+  int automatic = 0;
+  int beforePurchases = 0;
+  int damaged = 0;
+  for (const SaveBackups::Slot& slot : _backups.List()) {
+    if (!slot.preview) {
+      ++damaged;
+    } else if (slot.kind == SaveBackups::Kind::Automatic) {
+      ++automatic;
+    } else if (slot.kind == SaveBackups::Kind::BeforePurchase) {
+      ++beforePurchases;
+    }
+  }
+  out << "backups kept: " << automatic << " automatic, " << beforePurchases
+      << " before investor purchases";
+  if (damaged > 0) out << ", " << damaged << " damaged";
+  out << "\n";
 }
 
 void Simulation::WriteOutputs(std::ostream& out) {

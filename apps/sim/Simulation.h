@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "BotPlayer.h"
 #include "IncomeLedger.h"
 #include "Milestones.h"
+#include "RememberingBackend.h"
 #include "SimOptions.h"
 #include "SimBookkeeping.h"
 #include "SimRecorder.h"
@@ -18,7 +20,9 @@
 #include "engine/Subscriptions.h"
 #include "game/Game.h"
 #include "game/GameModel.h"
+#include "game/SaveBackups.h"
 #include "platform/CachedKeyValueStore.h"
+#include "platform/MemoryBackupShelf.h"
 #include "platform/native/NullAppHost.h"
 #include "platform/native/NullAudioOutput.h"
 #include "platform/native/SilentAnalyticsSdk.h"
@@ -49,6 +53,9 @@ class Simulation {
   // Every fall of the money: purchases, and the money spent on investors.
   double MoneySpent() const { return _spent; }
   double MoneyAtEnd() const { return _moneyAtEnd; }
+  // The backups the run's games kept with --backups, as the page keeps them: on a schedule and
+  // before each investor purchase. In memory: they last as long as the simulation.
+  const SaveBackups& Backups() const { return _backups; }
 
  private:
   // One launch of the app: the game on the save, on a virtual clock, with its services on
@@ -70,6 +77,10 @@ class Simulation {
   };
 
   void LoadState();
+  // Where the games keep their backups, when the run asks for them: the game's own entries of
+  // the save now and as last committed.
+  std::optional<GameSetup::Saves> Saves();
+  void PrintBackups(std::ostream& out) const;
   long long CheckedStart(long long savedUtcMs, long long offlineMs) const;
   // The bookkeeping into the store, before each of the game's commits and at the end.
   void WriteBookkeeping();
@@ -87,6 +98,9 @@ class Simulation {
   std::unique_ptr<ServiceSettings> _settings;
   std::vector<std::string> _mineNames;  // by mine index, localised
   std::unique_ptr<CachedKeyValueStore> _store;
+  RememberingBackend* _saved = nullptr;  // the store's
+  MemoryBackupShelf _shelf;
+  SaveBackups _backups{_shelf, _content};
   SimBookkeeping _bookkeeping;
   std::unique_ptr<Session> _session;
   Milestones _milestones;

@@ -12,8 +12,8 @@
 #include "economy/SaveKeys.h"
 #include "numerics/CurrencyDisplayer.h"
 #include "game/ContentLoader.h"
+#include "platform/MemoryBackupShelf.h"
 #include "platform/native/SqliteStorageBackend.h"
-#include "platform/testing/MemoryBackupShelf.h"
 #include "support/GameSession.h"
 #include "support/TempFolder.h"
 

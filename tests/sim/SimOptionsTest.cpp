@@ -53,7 +53,7 @@ TEST(SimOptions, EveryOtherOptionReachesItsField) {
       {"--duration", "2.5d", "--strategy", "cheapest", "--seed", "7", "--save", "a.db",
        "--offline", "6h", "--out", "o", "--content", "c", "--frame", "0.5", "--think", "3",
        "--sample", "30", "--reset-factor", "1.5", "--session", "45m", "--away", "9h",
-       "--stop-at-goal", "--quiet"});
+       "--stop-at-goal", "--quiet", "--backups"});
   ASSERT_EQ(command.kind, SimCommand::Kind::Run) << command.text;
   const SimOptions& o = command.options;
   EXPECT_DOUBLE_EQ(o.durationSeconds, 2.5 * 86400);
@@ -71,6 +71,7 @@ TEST(SimOptions, EveryOtherOptionReachesItsField) {
   EXPECT_DOUBLE_EQ(o.AwayPerDay(), 9 * 3600);
   EXPECT_TRUE(o.stopAtGoal);
   EXPECT_TRUE(o.quiet);
+  EXPECT_TRUE(o.backups);
 }
 
 TEST(SimOptions, HelpIsAnOutcomeOfItsOwn) {

@@ -7,7 +7,8 @@
 
 namespace tycoon {
 
-// Backups kept in memory, for tests; it can be told to refuse writes like a full storage.
+// Backups kept in memory, for a run that keeps nothing after it (the simulator) and for tests,
+// which can tell it to refuse writes like a full storage.
 class MemoryBackupShelf final : public BackupShelf {
  public:
   std::optional<std::string> Read(std::string_view name) const override {
