@@ -80,6 +80,12 @@ for (const page of pages) {
       return `<script type="module" src="js/${name}"></script>\n`;
     });
   }
+  html = html.replace(inlinePicture, (_, before, source, after) => {
+    const svg = readFileSync(join(site, source), 'utf8').trim();
+    return `${before}src="data:image/svg+xml,${encodeURIComponent(svg)}"${after}`;
+  });
+  // (before the style sheet goes in, which has been pointed at the sheet already)
+  html = pointAtSheet(html, pictures).replace('</head>', `${sheetMeta}\n</head>`);
   if (html.search(sheetTag) >= 0 || html.search(inlineSheetTag) >= 0) {
     if (!sheet) {
       const css = pointAtSheet(readFileSync(join(site, 'style.css'), 'utf8'), pictures);
@@ -91,11 +97,6 @@ for (const page of pages) {
     if (sheetCode.includes('</style')) throw new Error('the sheet cannot go into a page: it holds "</style"');
     html = html.replace(inlineSheetTag, () => `<style>${sheetCode}</style>`);
   }
-  html = html.replace(inlinePicture, (_, before, source, after) => {
-    const svg = readFileSync(join(site, source), 'utf8').trim();
-    return `${before}src="data:image/svg+xml,${encodeURIComponent(svg)}"${after}`;
-  });
-  html = pointAtSheet(html, pictures).replace('</head>', `${sheetMeta}\n</head>`);
   // A picture loads when it comes near the screen: those of dialogs and of the other screen wait
   // until they are shown. One that says how it loads is left so, and so are the templates' (a
   // panel is stamped only when its tab is shown, and the first tab's mines are the largest

@@ -58,11 +58,16 @@ export function writeSheet(site, names) {
 }
 
 // A page's or a sheet's "art/NAME.svg" for each picture of the sheet, in src="..." and url(...),
-// becomes the sheet's view of it.
+// becomes the sheet's view of it; a rule that picks a picture by the end of its address,
+// [src$="/tab-selected.svg"], picks its view too.
 export function pointAtSheet(text, { file, names }) {
   const held = new Set(names);
   const at = (name, whole) => (held.has(name) ? `${file}#${viewId(name)}` : whole);
   return text
     .replace(/(\bsrc=")(art\/([^"#]+)\.svg)"/g, (_, before, whole, name) => `${before}${at(name, whole)}"`)
-    .replace(/(url\(\s*["']?)(art\/([^"')#]+)\.svg)(["']?\s*\))/g, (_, before, whole, name, after) => `${before}${at(name, whole)}${after}`);
+    .replace(/(url\(\s*["']?)(art\/([^"')#]+)\.svg)(["']?\s*\))/g, (_, before, whole, name, after) => `${before}${at(name, whole)}${after}`)
+    .replace(/\[src\$="(\/[^"#]+)\.svg"\]/g, (whole, end) => {
+      const views = names.filter((name) => `/${name}`.endsWith(end)).map((name) => `[src$="#${viewId(name)}"]`);
+      return views.length > 0 ? `:is(${whole}, ${views.join(', ')})` : whole;
+    });
 }
