@@ -10,7 +10,6 @@ import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import * as esbuild from 'esbuild';
-import { pointAtSheet, writeSheet } from './picture-sheet.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -38,12 +37,6 @@ const sheetTag = /<link rel="stylesheet" href="style\.css">/g;
 // data-inline, go into the page itself.
 const inlineSheetTag = /<link rel="stylesheet" href="style\.css" data-inline>/g;
 const inlinePicture = /(<img [^>]*?)src="([^"]+\.svg)"([^>]*\bdata-inline\b[^>]*>)/g;
-
-// The first screen's pictures come from one sheet (picture-sheet.mjs); the page is told which.
-const firstScreen = readFileSync(new URL('first-screen-pictures.txt', import.meta.url), 'utf8')
-  .split('\n').map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
-const pictures = writeSheet(site, firstScreen);
-const sheetMeta = `<meta name="picture-sheet" content="${pictures.file}" data-pictures="${pictures.names.join(' ')}">`;
 
 let sheet = null;
 let sheetCode = null;
@@ -80,15 +73,9 @@ for (const page of pages) {
       return `<script type="module" src="js/${name}"></script>\n`;
     });
   }
-  html = html.replace(inlinePicture, (_, before, source, after) => {
-    const svg = readFileSync(join(site, source), 'utf8').trim();
-    return `${before}src="data:image/svg+xml,${encodeURIComponent(svg)}"${after}`;
-  });
-  // (before the style sheet goes in, which has been pointed at the sheet already)
-  html = pointAtSheet(html, pictures).replace('</head>', `${sheetMeta}\n</head>`);
   if (html.search(sheetTag) >= 0 || html.search(inlineSheetTag) >= 0) {
     if (!sheet) {
-      const css = pointAtSheet(readFileSync(join(site, 'style.css'), 'utf8'), pictures);
+      const css = readFileSync(join(site, 'style.css'), 'utf8');
       const result = await esbuild.transform(css, { loader: 'css', minify: true, sourcemap: 'external', sourcefile: 'style.css', target });
       sheetCode = result.code.trimEnd();
       sheet = writeHashed(site, 'style', 'css', sheetCode, result.map);
@@ -97,6 +84,10 @@ for (const page of pages) {
     if (sheetCode.includes('</style')) throw new Error('the sheet cannot go into a page: it holds "</style"');
     html = html.replace(inlineSheetTag, () => `<style>${sheetCode}</style>`);
   }
+  html = html.replace(inlinePicture, (_, before, source, after) => {
+    const svg = readFileSync(join(site, source), 'utf8').trim();
+    return `${before}src="data:image/svg+xml,${encodeURIComponent(svg)}"${after}`;
+  });
   // A picture loads when it comes near the screen: those of dialogs and of the other screen wait
   // until they are shown. One that says how it loads is left so, and so are the templates' (a
   // panel is stamped only when its tab is shown, and the first tab's mines are the largest

@@ -13,7 +13,7 @@ const pascal = (name) => name.replace(/(^|-)([a-z])/g, (_, __, letter) => letter
 // about `sliceMs`, the browser taking its turn between them, instead of as one long task at the
 // game's start. Batches that come meanwhile wait behind it, in order; settled() says when all is
 // on the page.
-export function createBinding({ createRenderer, document = globalThis.document, sprites, pictures = null, press, fail,
+export function createBinding({ createRenderer, document = globalThis.document, sprites, press, fail,
   sliceMs = 10, yieldToBrowser = nextTask }) {
   const serialOf = new Map(); // widget id -> serial, for the tests
   let kinds = [];
@@ -26,7 +26,6 @@ export function createBinding({ createRenderer, document = globalThis.document, 
   const renderer = createRenderer({
     document,
     sprites,
-    pictures,
     press,
     fail: (message) => { failure ??= message; },
   });

@@ -124,13 +124,6 @@ function registerServiceWorker() {
   else window.addEventListener('load', register, { once: true });
 }
 
-// The sheet of the first screen's pictures, where the site build made one (index.html's
-// <meta name="picture-sheet">): its address and the pictures it holds.
-function pictureSheet() {
-  const meta = document.querySelector('meta[name="picture-sheet"]');
-  return meta ? { file: meta.content, names: meta.dataset.pictures.split(/\s+/).filter(Boolean) } : null;
-}
-
 // The sprite pictures the page ships (art/sprite/NAME.svg), listed at build time.
 async function loadSpriteNames() {
   try {
@@ -195,7 +188,6 @@ async function start() {
     renderer: createBinding({
       createRenderer,
       sprites,
-      pictures: pictureSheet(),
       press: (serial) => module && module._tycoon_press(serial),
       // Called from inside the game's frame, which shuts the game down itself; the page stops after.
       fail: (message) => { failed = true; showFatal(message); setTimeout(stop, 0); },

@@ -25,15 +25,7 @@ const SpriteNames = {
   InvestorIcon: ['page_investors_name_key', 'Investors'],
 };
 
-// `pictures`, when the site has one, is its sheet of the first screen's pictures ({ file, names }:
-// the sheet's address and the names it holds; a picture's view there is its name with "-" for "/",
-// as scripts/site/picture-sheet.mjs names it); every other picture is its own file.
-export function createRenderer({ document = globalThis.document, press, fail, sprites = null, pictureBase = 'art/', pictures = null }) {
-  const inSheet = new Set(pictures?.names ?? []);
-  const pictureUrl = (name) => (inSheet.has(name) ? `${pictures.file}#${name.replaceAll('/', '-')}` : `${pictureBase}${name}.svg`);
-  // a stamped panel's picture named by its template (art/mine/mine-{n}.svg once filled in)
-  const stampedPicture = (address) => (address.startsWith(pictureBase) && address.endsWith('.svg')
-    ? pictureUrl(address.slice(pictureBase.length, -4)) : address);
+export function createRenderer({ document = globalThis.document, press, fail, sprites = null, pictureBase = 'art/' }) {
   const bound = new Map(); // serial -> { element, id, kind, enabled, interactable, text, stamped }
   // A repeated panel whose place is hidden (another tab's mines) is stamped when that place is
   // first shown: serial -> { creation, changes: Map property -> latest value }, in creation order.
@@ -103,7 +95,7 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       const holder = parent ? bound.get(parent)?.element : document.getElementById('app');
       if (!holder) return missing(`The panel "${id}" has a parent the page does not show.`);
       const clone = source.content.cloneNode(true);
-      fillInstance(clone, instance, stampedPicture);
+      fillInstance(clone, instance);
       holder.append(clone);
     }
     const element = document.getElementById(id);
@@ -144,7 +136,7 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       parts.push(document.createTextNode(text.slice(last, match.index)));
       const picture = document.createElement('img');
       picture.className = 'sprite';
-      picture.src = pictureUrl(`sprite/${name}`);
+      picture.src = `${pictureBase}sprite/${name}.svg`;
       const [key, fallback] = SpriteNames[name] || [];
       picture.alt = key ? pageText(key, fallback) : '';
       if (key) picture.dataset.alt = key; // a later change of language names it again
@@ -208,11 +200,11 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       case 'Picture':
         if (element.tagName === 'IMG') {
           // The picture the page already shows stays (the site build may have put it in the page).
-          if (value && element.dataset.picture !== value) element.src = pictureUrl(value);
+          if (value && element.dataset.picture !== value) element.src = `${pictureBase}${value}.svg`;
           element.dataset.picture = value;
         } else {
           element.dataset.picture = value;
-          element.style.setProperty('--picture', value ? `url("${pictureUrl(value)}")` : 'none');
+          element.style.setProperty('--picture', value ? `url("${pictureBase}${value}.svg")` : 'none');
         }
         break;
       case 'Tint': {
@@ -282,14 +274,11 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
   };
 }
 
-// A stamped copy's attributes with {n} replaced by its instance; a picture's address filled in
-// goes through `picture` (the renderer's sheet).
-function fillInstance(copy, instance, picture = (address) => address) {
+// A stamped copy's attributes with {n} replaced by its instance.
+function fillInstance(copy, instance) {
   for (const element of copy.querySelectorAll('*')) {
     for (const attribute of [...element.attributes]) {
-      if (!attribute.value.includes('{n}')) continue;
-      const value = attribute.value.replaceAll('{n}', instance);
-      element.setAttribute(attribute.name, attribute.name === 'src' ? picture(value) : value);
+      if (attribute.value.includes('{n}')) element.setAttribute(attribute.name, attribute.value.replaceAll('{n}', instance));
     }
   }
 }
