@@ -87,3 +87,42 @@ test('the tutorial hint of the investors step leaves the mine cards\' buttons fr
     await screenshot(game.page, `layout-hint-${width}`);
   }
 });
+
+// "129.60 M" once wrapped before its letter on a 320 px card: an amount is one word, number and
+// suffix on one line, and still inside its button, in every notation, with the count beside it.
+test('a large level price stays on one line inside its button at 320 and 390 px, in both languages and every notation', async () => {
+  const prices = { 'a price in millions': 's129600000', 'the longest price': longest };
+  // letters, scientific, engineering; one level a press, then a hundred (the count shown too)
+  const settings = [['i0', 'i0'], ['i1', 'i0'], ['i2', 'i0'], ['i0', 'i2'], ['i2', 'i2']];
+  for (const lang of ['en', 'ru']) {
+    for (const width of [320, 390]) {
+      for (const [notation, quantity] of settings) {
+        for (const [name, price] of Object.entries(prices)) {
+          const what = `${lang} ${width}, notation ${notation}, quantity ${quantity}, ${name}`;
+          const game = await open(lang, width, {
+            'tycoon/PrivacyPolicyKey': 'i1', 'tycoon/TutorialLevelKey': 'i11', 'tycoon/IsOpenedKey1': 'i1',
+            'tycoon/UpgradeCostKey1': price, 'tycoon/NotationKey': notation, 'tycoon/BuyQuantityKey': quantity,
+          });
+          const shown = await game.page.evaluate(() => {
+            const text = document.getElementById('mine-1/upgrade-text');
+            const button = text.closest('button').getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(text);
+            const boxes = [...range.getClientRects()].filter((box) => box.width > 0);
+            return {
+              text: text.textContent,
+              lines: new Set(boxes.map((box) => Math.round(box.top))).size,
+              inside: boxes.every((box) => box.left >= button.left - 0.5 && box.right <= button.right + 0.5),
+              size: parseFloat(getComputedStyle(text).fontSize),
+            };
+          });
+          assert.ok(/\d/.test(shown.text), `${what}: a price is shown (${shown.text})`);
+          assert.equal(shown.lines, 1, `${what}: "${shown.text}" on one line`);
+          assert.ok(shown.inside, `${what}: "${shown.text}" inside its button`);
+          assert.ok(shown.size >= 10.5, `${what}: ${shown.size} px is still legible`);
+          if (notation === 'i0' && name === 'the longest price') await screenshot(game.page, `layout-level-price-${width}-${lang}-q${quantity.slice(1)}`);
+        }
+      }
+    }
+  }
+});

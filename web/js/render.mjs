@@ -17,6 +17,10 @@ import { pageText } from './localise.mjs';
 
 const SpriteTag = /<sprite name="([^"<>]+)">/g;
 const UnaffordableId = 'page-unaffordable';
+// An amount as the game writes it ("129.60 M", "1.23e45", "600"), and one with a suffix inside a
+// longer text: a line must not break between its number and its letters.
+const WholeAmount = /^-?\d[\d.]*(?:e\d+)?(?: (?:[KMBT]|[A-C][A-Z]))?$/;
+const SpacedAmount = /-?\d[\d.]* (?:[KMBT]|[A-C][A-Z])(?![\p{L}\p{N}])/gu;
 // What a reader hears of a text's picture: its currency's name in the player's language, the
 // one word every other price is read with ("Hire 600 Money").
 const SpriteNames = {
@@ -123,8 +127,21 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
     const { element } = entry;
     // a text the sheet marks with .bumps (a mine's level) jumps once when it changes
     if (!first && element.classList.contains('bumps')) bump(element);
-    if (!text.includes('<sprite')) {
+    // an element holding just an amount is kept on one line by the sheet, its length as
+    // --chars to size its type to its place
+    if (WholeAmount.test(text)) {
+      element.classList.add('amount');
+      element.style.setProperty('--chars', String(text.length));
       element.textContent = text;
+      return;
+    }
+    if (element.classList.contains('amount')) {
+      element.classList.remove('amount');
+      element.style.removeProperty('--chars');
+    }
+    if (!text.includes('<sprite')) {
+      if (text.search(SpacedAmount) < 0) element.textContent = text;
+      else element.replaceChildren(...withAmounts(text));
       return;
     }
     // the one markup a text knows: a picture by name, when the page has that picture
@@ -133,7 +150,7 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
     for (const match of text.matchAll(SpriteTag)) {
       const name = match[1];
       if (sprites && !sprites.has(name)) continue; // unknown: stays as literal text
-      parts.push(document.createTextNode(text.slice(last, match.index)));
+      parts.push(...withAmounts(text.slice(last, match.index)));
       const picture = document.createElement('img');
       picture.className = 'sprite';
       picture.src = `${pictureBase}sprite/${name}.svg`;
@@ -143,8 +160,24 @@ export function createRenderer({ document = globalThis.document, press, fail, sp
       parts.push(picture);
       last = match.index + match[0].length;
     }
-    parts.push(document.createTextNode(text.slice(last)));
+    parts.push(...withAmounts(text.slice(last)));
     element.replaceChildren(...parts);
+  }
+
+  // A text's nodes, each amount with a suffix in its own .amount, which the sheet keeps whole.
+  function withAmounts(text) {
+    const nodes = [];
+    let last = 0;
+    for (const match of text.matchAll(SpacedAmount)) {
+      if (match.index > last) nodes.push(document.createTextNode(text.slice(last, match.index)));
+      const amount = document.createElement('span');
+      amount.className = 'amount';
+      amount.textContent = match[0];
+      nodes.push(amount);
+      last = match.index + match[0].length;
+    }
+    if (last < text.length || nodes.length === 0) nodes.push(document.createTextNode(text.slice(last)));
+    return nodes;
   }
 
   // A control turned off while it has the keyboard focus (a mine's button that its own press
