@@ -121,6 +121,33 @@ test('texts go in as text; a known sprite tag becomes its picture and an unknown
   await page.close();
 });
 
+// The sheet keeps an element marked .amount on one line; a text that is not one stays as it was.
+test('an amount, alone or inside a text, is marked whole: its suffix never wraps away from its number', async () => {
+  const cases = [
+    // text, [whole text is an amount, the amounts marked inside it]
+    ['129.60 M', [true, []]],
+    ['1.23e45', [true, []]],
+    ['600', [true, []]],
+    ['123456 CA', [true, []]],
+    ['Collect 1.20 AB now', [false, ['1.20 AB']]],
+    ['<sprite name="CurrencyIcon"> -4.32 K, then 7.00 T', [false, ['-4.32 K', '7.00 T']]],
+    ['Hire 600 Money', [false, []]],
+    ['12/50', [false, []]],
+    ['5 Money', [false, []]],
+  ];
+  const page = await render([created(1, 'Text', 'top-panel/money-text', 0, 'top-panel')]);
+  for (const [text, expected] of cases) {
+    const shown = await page.evaluate((value) => {
+      window.renderer.apply([{ kind: 'changed', serial: 1, property: 'Text', value }]);
+      const element = document.getElementById('top-panel/money-text');
+      return { text: element.textContent, marked: [element.classList.contains('amount'), [...element.querySelectorAll('.amount')].map((e) => e.textContent)] };
+    }, text);
+    assert.deepEqual(shown.marked, expected, text);
+    assert.equal(shown.text, text.replace(/<sprite[^>]*>/, ''), `${text}: the words read as before`);
+  }
+  await page.close();
+});
+
 test('shown, enabled, picture, tint, opacity, scale and toggle reach the element as the sheet expects', async () => {
   const page = await render([
     created(1, 'Object', 'mine-1', 0, 'mine', '1', 'mine'),
